@@ -1,0 +1,24 @@
+#pragma once
+// The code-table file format: fixed-width Windows-1252 records ended by CR LF, then one trailer line
+// made of 0x10 0x0C and the byte-sum checksum of the records as ten digits.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace ArquivoTabela {
+
+// The whole file for these rows: each row is one text per field, padded with blanks (or cut) to its
+// width, plus one trailing blank; then the trailer.
+QByteArray montar(const QList<int>& larguras, const QList<QStringList>& linhas);
+
+struct Leitura {
+    QList<QStringList> linhas; // the rows read, fields right-trimmed
+    bool valido = false;       // trailer present as the last line and checksum equal
+};
+
+// Parses the bytes of a table file; never fails on bad bytes (valido stays false).
+Leitura ler(const QByteArray& bytes, const QList<int>& larguras);
+
+} // namespace ArquivoTabela
