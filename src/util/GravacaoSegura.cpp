@@ -1,0 +1,62 @@
+#include "util/GravacaoSegura.h"
+
+#include "util/Excecoes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+[[noreturn]] void falhar(const QString& caminho) {
+    throw EInOutError(QStringLiteral("Erro de escrita no arquivo %1").arg(QDir::toNativeSeparators(caminho)));
+}
+
+// Copies the current file to "<name>.BAK" through its own temporary file, so that a crash while the
+// copy is made never leaves a torn backup either.
+void guardarCopia(const QString& caminho) {
+    QFile atual(caminho);
+    if (!atual.exists()) {
+        return;
+    }
+    if (!atual.open(QIODevice::ReadOnly)) {
+        falhar(caminho);
+    }
+    const QByteArray antigo = atual.readAll();
+    if (atual.error() != QFileDevice::NoError) {
+        falhar(caminho);
+    }
+    QSaveFile copia(caminho + QStringLiteral(".BAK"));
+    if (!copia.open(QIODevice::WriteOnly) || copia.write(antigo) != antigo.size() || !copia.commit()) {
+        falhar(caminho + QStringLiteral(".BAK"));
+    }
+}
+
+} // namespace
+
+namespace GravacaoSegura {
+
+void gravar(const QString& caminho, const QByteArray& conteudo, bool manterBak) {
+    const QFileInfo info(caminho);
+    if (!QDir().mkpath(info.absolutePath())) {
+        falhar(caminho);
+    }
+    if (manterBak) {
+        guardarCopia(caminho);
+    }
+    QSaveFile arquivo(caminho);
+    // QSaveFile writes a temporary file beside the target, flushes and syncs it, then renames it.
+    if (!arquivo.open(QIODevice::WriteOnly)) {
+        falhar(caminho);
+    }
+    if (arquivo.write(conteudo) != conteudo.size()) {
+        arquivo.cancelWriting();
+        falhar(caminho);
+    }
+    if (!arquivo.commit()) {
+        falhar(caminho);
+    }
+}
+
+} // namespace GravacaoSegura
