@@ -2,6 +2,7 @@
 // The settings file "ZORB2003.INI" in the start folder.
 
 #include <QString>
+#include <QStringView>
 #include <memory>
 
 class TIni {
@@ -38,5 +39,7 @@ public:
 private:
     struct Dados;
     explicit TIni(std::unique_ptr<Dados> dados);
+    // Writes "1" or "0" under [Preferencias], every other line kept; a failure is ignored.
+    void gravarPreferencia(QStringView chave, bool valor) const;
     std::unique_ptr<Dados> m_dados;
 };
