@@ -174,8 +174,9 @@ Perfil lerPerfil(const QByteArray& conteudo) {
         resto = resto.sliced(bomUtf8().size());
     }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)utf8.decode(resto);
+    const QString decodificado = utf8.decode(resto); // the conversion runs here, setting hasError()
     const bool emUtf8 = !utf8.hasError();
+    Q_UNUSED(decodificado);
 
     qsizetype inicio = 0;
     while (inicio < resto.size()) {
