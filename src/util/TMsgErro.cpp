@@ -5,6 +5,8 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Widths and precisions beyond this are certainly a mistake, never worth a huge allocation.
@@ -190,7 +192,11 @@ std::shared_ptr<IDialogos>& dialogos() {
 QString TMsgErro::FmtMsgErr(QStringView mensagem, const ArgsMsg& argumentos) {
     const QString texto = aparar(trocarQuebras(mensagem));
     if (argumentos.empty()) {
-        return finalizar(texto);
+        // Without arguments nothing is formatted: only a doubled percent sign becomes one, so the
+        // program's own "100%%" reads as "100%" while any other "%" is shown as written.
+        QString simples = texto;
+        simples.replace(u"%%"_s, u"%"_s);
+        return finalizar(simples);
     }
     std::optional<QString> formatado = formatar(texto, argumentos);
     if (!formatado) {

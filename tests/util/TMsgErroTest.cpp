@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Conversoes, FmtMsgErrTest, ::testing::ValuesIn(kCasosCo
 const CasoFmt kCasosHostis[] = {
     {"user text without arguments is shown as typed", u"%s%s%n"_s, {}, u"%s%s%n."_s},
     {"lone percent without arguments", u"Aumento de 10%"_s, {}, u"Aumento de 10%."_s},
-    {"double percent without arguments", u"100%%"_s, {}, u"100%%."_s},
+    {"double percent without arguments", u"100%%"_s, {}, u"100%."_s},
     {"argument texts are inserted verbatim", u"Nome: %s"_s, {u"%s%s%n"_s}, u"Nome: %s%s%n."_s},
     {"an argument %l is not a line break", u"Nome: %s"_s, {u"a%lb"_s}, u"Nome: a%lb."_s},
     {"an argument %d is not filled", u"%s e %d"_s, {u"%d"_s, 1}, u"%d e 1."_s},
