@@ -7,6 +7,8 @@
 #include <QChar>
 #include <QString>
 
+#include <optional>
+
 class TClasseStr {
 public:
     TClasseStr() = delete;
@@ -39,6 +41,22 @@ public:
     static QString normalizarData(const QString& texto);
     // Trimmed and left-padded with '0' to 13 characters; empty when that gives thirteen zeros.
     static QString completarZeros13(const QString& texto);
+
+    // x written with `casas` decimals and ',' as the decimal separator, no thousands separators:
+    // rounded first to `digitosSignificativos` significant digits, then at the last decimal kept
+    // (half away from zero). A zero result carries no sign. Non-finite values give "0" with the decimals.
+    static QString textoFixo(double x, int digitosSignificativos, int casas);
+
+    // The day, month and year parts of a typed date ('_' removed, blanks trimmed), read by the '/'
+    // separators: 1-2, 1-2 and 1-4 digits. The year is as typed (see anoCalendario).
+    struct PartesData {
+        int dia = 0;
+        int mes = 0;
+        int ano = 0;
+    };
+    static std::optional<PartesData> partesData(const QString& texto);
+    // A typed year as a calendar year: 0..2 are 2000..2002, 3..99 are 1903..1999, others unchanged.
+    static int anoCalendario(int ano);
 
     // RespostaSN in files: "N", "S", " "; read: N/F no, S/V yes (any case), anything else unanswered.
     static QString respostaParaTexto(RespostaSN resposta);
