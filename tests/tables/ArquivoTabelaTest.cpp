@@ -65,6 +65,8 @@ struct CasoLeitura {
     bool valido;
 };
 
+void PrintTo(const CasoLeitura& caso, std::ostream* os) { *os << caso.nome; }
+
 class ArquivoTabelaLer : public testing::TestWithParam<CasoLeitura> {};
 
 TEST_P(ArquivoTabelaLer, ReadsRowsAndChecksTheTrailer) {

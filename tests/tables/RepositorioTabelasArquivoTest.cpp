@@ -178,6 +178,8 @@ struct CasoFalha {
     int linhasMantidas; // rows kept while the check is ignored
 };
 
+void PrintTo(const CasoFalha& caso, std::ostream* os) { *os << caso.nome; }
+
 class RepositorioTabelasFalha : public RepositorioTabelas, public testing::WithParamInterface<CasoFalha> {};
 
 namespace {
@@ -224,7 +226,7 @@ TEST_P(RepositorioTabelasFalha, FirstRequestRaisesThenTheTableStaysEmpty) {
     QDir(caminho("TipoBens")).removeRecursively();
     escrever("TipoBens", arquivo({kLinhaA}));
     std::shared_ptr<IIteratorTabela> depois;
-    EXPECT_NO_THROW(depois = m_repositorio->recuperarTipoBens());
+    ASSERT_NO_THROW(depois = m_repositorio->recuperarTipoBens());
     ASSERT_NE(depois, nullptr);
     EXPECT_EQ(depois->quantidade(), 0);
     EXPECT_FALSE(depois->temProximo());
@@ -235,7 +237,7 @@ TEST_P(RepositorioTabelasFalha, IgnoringTheCheckKeepsTheRowsRead) {
     m_repositorio->definirIgnorarChecksum(true);
     EXPECT_TRUE(m_repositorio->ignorarChecksum());
     std::shared_ptr<IIteratorTabela> iterador;
-    EXPECT_NO_THROW(iterador = m_repositorio->recuperarTipoBens());
+    ASSERT_NO_THROW(iterador = m_repositorio->recuperarTipoBens());
     EXPECT_EQ(iterador->quantidade(), GetParam().linhasMantidas);
 }
 
@@ -262,7 +264,7 @@ TEST_F(RepositorioTabelas, TheFileIsReadOnce) {
 TEST_F(RepositorioTabelas, FailedBancosThenEmptyWithoutError) {
     EXPECT_THROW(m_repositorio->recuperarBancos(), EInOutBasesError);
     std::shared_ptr<IIteratorTabela> segunda;
-    EXPECT_NO_THROW(segunda = m_repositorio->recuperarBancos());
+    ASSERT_NO_THROW(segunda = m_repositorio->recuperarBancos());
     EXPECT_EQ(segunda->quantidade(), 0);
     // Other tables are not affected.
     escrever("TipoBens", arquivo({kLinhaA}));
@@ -388,7 +390,7 @@ TEST_F(OcupacaoPrincipal, FailedSecondLevelRaisesOnceAndLeavesGroupsEmpty) {
     }
     escrever("OcupPrincipal2", m_nivel2);
     std::shared_ptr<IIteratorTabela> grupos;
-    EXPECT_NO_THROW(grupos = m_repositorio->recuperarOcupacaoPrincipal());
+    ASSERT_NO_THROW(grupos = m_repositorio->recuperarOcupacaoPrincipal());
     EXPECT_EQ(arvoreDe(*grupos), (QList<QStringList>{{s("01"), s("Dirigentes")},
                                                      {s("02"), s("Profissionais")},
                                                      {s("03"), s("Sem ocupações")}}));
@@ -403,7 +405,7 @@ TEST_F(OcupacaoPrincipal, FailedFirstLevelRaisesOnceAndLeavesNoGroups) {
         EXPECT_EQ(e.mensagem(), mensagemChecksum("OcupPrincipal1"));
     }
     std::shared_ptr<IIteratorTabela> grupos;
-    EXPECT_NO_THROW(grupos = m_repositorio->recuperarOcupacaoPrincipal());
+    ASSERT_NO_THROW(grupos = m_repositorio->recuperarOcupacaoPrincipal());
     EXPECT_EQ(grupos->quantidade(), 0);
 }
 
