@@ -1,0 +1,118 @@
+#include "core/FabricaZORB.h"
+#include "core/FachadaZORB.h"
+#include "tables/ElementoTabela.h"
+#include "util/Excecoes.h"
+#include "util/TIni.h"
+#include "util/Validador.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// A start folder with the shipped code tables, and a facade built over it.
+class FachadaComTabelas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_pasta.isValid());
+        const QDir origem(QStringLiteral(ZORB_SOURCE_DIR "/data/TabelasBase"));
+        QDir().mkpath(m_pasta.filePath(QStringLiteral("TabelasBase")));
+        for (const QString& nome : origem.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+            ASSERT_TRUE(QFile::copy(origem.filePath(nome), m_pasta.filePath(QStringLiteral("TabelasBase/") + nome)));
+        }
+        FabricaZORB::descartarFachada();
+        TIni::definirPastaInicio(m_pasta.path());
+    }
+    void TearDown() override { FabricaZORB::descartarFachada(); }
+
+    static QStringList codigos(const std::shared_ptr<IIteratorTabela>& it) {
+        QStringList lista;
+        while (it->temProximo()) {
+            lista << it->proximo()->codigo();
+        }
+        return lista;
+    }
+
+    QTemporaryDir m_pasta;
+};
+
+} // namespace
+
+TEST_F(FachadaComTabelas, BuiltOnceAndReturnedAgain) {
+    const auto a = FabricaZORB::obterFachada();
+    const auto b = FabricaZORB::obterFachada();
+    EXPECT_EQ(a, b);
+}
+
+TEST_F(FachadaComTabelas, ShippedTablesLoadAndHoldTheCodesTheRulesName) {
+    const auto f = FabricaZORB::obterFachada();
+    using Getter = std::function<std::shared_ptr<IIteratorTabela>()>;
+    const struct {
+        const char* tabela;
+        Getter getter;
+        QStringList exigidos;
+    } casos[] = {
+        {"NaturezaOcupacao", [&] { return f->recuperarNaturezaOcupacao(); }, {u"81"_qs, u"13"_qs, u"61"_qs, u"71"_qs, u"72"_qs}},
+        {"OcupacaoPrincipal", [&] { return f->recuperarOcupacaoPrincipal(); }, {}},
+        {"Representacoes", [&] { return f->recuperarRepresentacoes(); }, {}},
+        {"UFs", [&] { return f->recuperarUFs(); }, {u"SP"_qs, u"DF"_qs, u"TO"_qs}},
+        {"Paises", [&] { return f->recuperarPaises(); }, {u"105"_qs}},
+        {"Dependencias", [&] { return f->recuperarDependencias(); }, {}},
+        {"TipoBens", [&] { return f->recuperarTipoBens(); }, {u"61"_qs, u"62"_qs}},
+        {"TipoBensAR", [&] { return f->recuperarTipoBensAR(); }, {}},
+        {"TipoDivida", [&] { return f->recuperarTipoDivida(); }, {}},
+        {"TipoPagamentos", [&] { return f->recuperarTipoPagamentos(); },
+         {u"01"_qs, u"02"_qs, u"03"_qs, u"04"_qs, u"05"_qs, u"06"_qs, u"07"_qs, u"08"_qs, u"09"_qs, u"10"_qs}},
+        {"TipoAtividadesRurais", [&] { return f->recuperarTipoAtividadesRurais(); },
+         {u"10"_qs, u"11"_qs, u"12"_qs, u"13"_qs, u"14"_qs, u"15"_qs, u"99"_qs}},
+        {"CondicoesExploracao", [&] { return f->recuperarCondicoesExploracao(); }, {u"1"_qs, u"2"_qs, u"3"_qs}},
+        {"Bancos", [&] { return f->recuperarBancos(); }, {u"001"_qs}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        std::shared_ptr<IIteratorTabela> it;
+        ASSERT_NO_THROW(it = c.getter());
+        EXPECT_GT(it->quantidade(), 0);
+        const QStringList lidos = codigos(it);
+        for (const QString& codigo : c.exigidos) {
+            EXPECT_TRUE(lidos.contains(codigo)) << codigo.toStdString();
+        }
+    }
+    EXPECT_EQ(f->recuperarUFs()->quantidade(), 27);
+}
+
+TEST_F(FachadaComTabelas, ValidatorsCheckCodesThroughTheShippedTables) {
+    const auto f = FabricaZORB::obterFachada();
+    EXPECT_NO_THROW(Validador::verificarUF(QStringLiteral("SP")));
+    EXPECT_THROW(Validador::verificarUF(QStringLiteral("sp")), ElementoTabelaInvalidoException);
+    EXPECT_NO_THROW(Validador::verificarNaturezaOcupacao(QStringLiteral("81")));
+    EXPECT_THROW(Validador::verificarNaturezaOcupacao(QStringLiteral("")), ElementoTabelaInvalidoException);
+    EXPECT_NO_THROW(Validador::verificarCondicaoExploracao(QStringLiteral("1")));
+    EXPECT_NO_THROW(Validador::verificarTipoAtividadeRural(QStringLiteral("99")));
+}
+
+TEST_F(FachadaComTabelas, ATamperedTableFailsOnceThenIsEmpty) {
+    const QString caminho = m_pasta.filePath(QStringLiteral("TabelasBase/Bancos.txt"));
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadWrite));
+    QByteArray bytes = arquivo.readAll();
+    bytes[5] = bytes[5] == 'A' ? 'B' : 'A';
+    arquivo.seek(0);
+    arquivo.write(bytes);
+    arquivo.close();
+
+    const auto f = FabricaZORB::obterFachada();
+    try {
+        f->recuperarBancos();
+        FAIL() << "expected EInOutBasesError";
+    } catch (const EInOutBasesError& e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Erro de checksum ao ler o arquivo %1").arg(QDir::toNativeSeparators(caminho)));
+    }
+    EXPECT_EQ(f->recuperarBancos()->quantidade(), 0);
+    // The other tables are unaffected.
+    EXPECT_GT(f->recuperarUFs()->quantidade(), 0);
+}
