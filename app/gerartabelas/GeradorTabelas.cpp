@@ -1,6 +1,7 @@
 #include "GeradorTabelas.h"
 
 #include "tables/ArquivoTabela.h"
+#include "tables/TDefRepositorios.h"
 #include "util/Cp1252.h"
 
 #include <QDir>
@@ -12,36 +13,15 @@ namespace GeradorTabelas {
 
 namespace {
 
-// The layouts of the table files: name, then the field widths.
-const QStringList& textosDefinicoes() {
-    static const QStringList textos = {
-        QStringLiteral("Paises,3,42"),
-        QStringLiteral("UFs,2,20"),
-        QStringLiteral("NaturezaOcupacao,2,117"),
-        QStringLiteral("Representacoes,3,25,25,40"),
-        QStringLiteral("OcupPrincipal1,2,100"),
-        QStringLiteral("OcupPrincipal2,2,3,140"),
-        QStringLiteral("Dependencias,2,120"),
-        QStringLiteral("TipoBens,2,120"),
-        QStringLiteral("TipoBensAR,2,120"),
-        QStringLiteral("TipoDivida,2,60"),
-        QStringLiteral("TipoPagamentos,2,75"),
-        QStringLiteral("TipoAtividadesRurais,2,140"),
-        QStringLiteral("CondicoesExploracao,1,60"),
-        QStringLiteral("Bancos,3,60"),
-    };
-    return textos;
-}
-
 QList<Definicao> montarDefinicoes() {
     QList<Definicao> lista;
-    for (const QString& texto : textosDefinicoes()) {
-        const QStringList partes = texto.split(QLatin1Char(','));
+    // The layouts are the program's own: the same definitions the table store reads with.
+    const TDefRepositorios layouts;
+    for (int i = 0; i < layouts.quantidade(); ++i) {
+        const DefinicaoTabela& layout = layouts.definicao(static_cast<TDefRepositorios::Tabela>(i));
         Definicao def;
-        def.nome = partes.first();
-        for (qsizetype i = 1; i < partes.size(); ++i) {
-            def.larguras.append(partes.at(i).toInt());
-        }
+        def.nome = layout.nome;
+        def.larguras = layout.larguras;
         if (def.nome == QStringLiteral("OcupPrincipal2")) {
             def.camposCodigo = 2;
         }
