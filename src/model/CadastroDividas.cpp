@@ -11,7 +11,7 @@ void CadastroDividas::verificarDivida(const Divida& divida, int numero, ListaPen
     executar(QStringLiteral("Código do Dívida"), [&] { Divida::validarCodigoDivida(divida.codigo()); });
 
     executar(QStringLiteral("Descrição da dívida"), [&] {
-        // The check names the field by its own text, not the form's hint.
+        // The ficha check reports its own text, not the hint the form shows.
         ValidacaoCampo::reclassificar<EErroZorb, EErroZorb>(
             QStringLiteral("Discriminação da dívida não pode ser omitida"),
             [&] { Divida::validarDiscriminacaoDivida(divida.discriminacao()); });
