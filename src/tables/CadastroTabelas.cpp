@@ -147,6 +147,15 @@ void CadastroTabelas::checarCodigo(TabelaCodigo tabela, const QString& codigo) {
     case TabelaCodigo::Representacoes:
         checarElemento(elemento, *recuperarRepresentacoes());
         return;
+    case TabelaCodigo::TipoBens:
+        checarElemento(elemento, *recuperarTipoBens());
+        return;
+    case TabelaCodigo::TipoDivida:
+        checarElemento(elemento, *recuperarTipoDivida());
+        return;
+    case TabelaCodigo::Paises:
+        checarElemento(elemento, *recuperarPaises());
+        return;
     }
     naoEncontrado();
 }

@@ -230,6 +230,8 @@ TEST_F(CadastroTabelasTeste, RegistryIsTheInstalledCodeChecker) {
         {TabelaCodigo::TipoAtividadesRurais, "01", "1"},
         {TabelaCodigo::CondicoesExploracao, "2", "3"},
         {TabelaCodigo::Representacoes, "105", "106"},
+        {TabelaCodigo::TipoBens, "01", "1"},
+        {TabelaCodigo::Paises, "005", "5"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.presente);

@@ -1,0 +1,139 @@
+#pragma once
+// In-memory stand-ins for the section stores and the code tables, shared by the model's tests.
+
+#include "check/Pendencia.h"
+#include "model/Contribuinte.h"
+#include "model/IRepositorioContribuinte.h"
+#include "model/IRepositorioEntidade.h"
+#include "model/IRepositorioLista.h"
+#include "util/Excecoes.h"
+#include "util/IConsultaTabelas.h"
+#include "util/QStringGTest.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <typeindex>
+
+namespace falsos {
+
+using namespace Qt::Literals::StringLiterals;
+
+// Code tables with a few rows each. Installed while the object lives.
+class TabelasFalsas : public IConsultaTabelas {
+public:
+    std::map<TabelaCodigo, std::set<QString>> linhas{
+        {TabelaCodigo::NaturezaOcupacao, {u"11"_s, u"12"_s, u"13"_s, u"61"_s, u"71"_s, u"72"_s, u"81"_s}},
+        {TabelaCodigo::OcupacaoPrincipal, {u"111"_s, u"221"_s}},
+        {TabelaCodigo::UFs, {u"DF"_s, u"SP"_s}},
+        {TabelaCodigo::Representacoes, {u"105"_s, u"249"_s}},
+        {TabelaCodigo::TipoBens, {u"01"_s, u"11"_s, u"61"_s, u"62"_s}},
+        {TabelaCodigo::TipoDivida, {u"11"_s, u"16"_s}},
+        {TabelaCodigo::Paises, {u"005"_s, u"105"_s, u"249"_s}},
+    };
+    // Every question asked, in order.
+    std::vector<std::pair<TabelaCodigo, QString>> consultas;
+
+    TabelasFalsas() { ConsultaTabelas::instalar(this); }
+    ~TabelasFalsas() override { ConsultaTabelas::instalar(nullptr); }
+    TabelasFalsas(const TabelasFalsas&) = delete;
+    TabelasFalsas& operator=(const TabelasFalsas&) = delete;
+
+    void checarCodigo(TabelaCodigo tabela, const QString& codigo) override {
+        consultas.emplace_back(tabela, codigo);
+        const auto it = linhas.find(tabela);
+        if (it == linhas.end() || !it->second.contains(codigo)) {
+            throw ElementoTabelaInvalidoException(u"Elemento não encontrado na tabela"_s);
+        }
+    }
+};
+
+// A list store that keeps one collection and records what it was asked.
+template <class T, class C = Colecao<T>>
+class RepositorioListaMemoria : public IRepositorioLista<T, C> {
+public:
+    using Item = typename IRepositorioLista<T, C>::Item;
+
+    std::shared_ptr<C> colecao = std::make_shared<C>();
+    QStringList chamadas;
+
+    std::shared_ptr<C> recuperar(const IdDeclaracao&, int ordem) override {
+        chamadas << u"recuperar %1"_s.arg(ordem);
+        return colecao;
+    }
+    bool podeAbrir(const IdDeclaracao&) override { return true; }
+    void incluir(const IdDeclaracao&, Item item) override {
+        chamadas << u"incluir"_s;
+        colecao->adicionar(std::move(item));
+    }
+    void excluir(const IdDeclaracao&, Item item) override {
+        chamadas << u"excluir"_s;
+        colecao->remover(item);
+    }
+    void atualizar(const IdDeclaracao&) override { chamadas << u"atualizar"_s; }
+    void salvar(const IdDeclaracao&) override { chamadas << u"salvar"_s; }
+    void mudarOrdenacao(const IdDeclaracao&, int ordem) override { chamadas << u"mudarOrdenacao %1"_s.arg(ordem); }
+};
+
+// A single-record store holding one entity.
+template <class T, class Base = IRepositorioEntidade<T>>
+class RepositorioEntidadeMemoria : public Base {
+public:
+    std::shared_ptr<T> entidade = std::make_shared<T>();
+    int salvos = 0;
+
+    std::shared_ptr<T> recuperar(const IdDeclaracao&) override { return entidade; }
+    void salvar(const IdDeclaracao&) override { ++salvos; }
+};
+
+class RepositorioContribuinteMemoria : public RepositorioEntidadeMemoria<Contribuinte, IRepositorioContribuinte> {
+public:
+    bool existente = false;
+    bool existe(const IdDeclaracao&) override { return existente; }
+};
+
+// What a check did: passed (classe void), or raised this class with this message.
+struct Resultado {
+    std::type_index classe = typeid(void);
+    QString mensagem;
+    bool operator==(const Resultado&) const = default;
+};
+
+inline void PrintTo(const Resultado& r, std::ostream* os) {
+    *os << r.classe.name() << " \"" << r.mensagem.toStdString() << '"';
+}
+
+template <class E>
+Resultado falha(const QString& mensagem) {
+    return {typeid(E), mensagem};
+}
+inline const Resultado aceito{};
+
+template <class F>
+Resultado resultadoDe(F&& verificacao) {
+    try {
+        verificacao();
+        return aceito;
+    } catch (const Excecao& e) {
+        return {typeid(e), e.mensagem()};
+    }
+}
+
+// An issue written out, for readable comparisons of whole lists.
+inline QString descrever(const Pendencia& p) {
+    return u"%1|%2|%3|%4|%5"_s.arg(p.erro ? u"ERRO"_s : u"AVISO"_s, p.ficha, QString::number(p.item), p.campo,
+                                     p.mensagem);
+}
+inline QStringList descrever(const ListaPendencias& lista) {
+    QStringList linhas;
+    for (const Pendencia& p : lista) {
+        linhas << descrever(p);
+    }
+    return linhas;
+}
+
+} // namespace falsos
