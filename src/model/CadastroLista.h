@@ -10,13 +10,14 @@
 #include <functional>
 #include <memory>
 
-template <class T>
+template <class T, class C = Colecao<T>>
 class CadastroLista {
 public:
     using Item = std::shared_ptr<T>;
-    using ColecaoT = Colecao<T>;
+    using ColecaoT = C;
+    using Repositorio = IRepositorioLista<T, C>;
 
-    explicit CadastroLista(std::shared_ptr<IRepositorioLista<T>> repositorio)
+    explicit CadastroLista(std::shared_ptr<Repositorio> repositorio)
         : m_repositorio(std::move(repositorio)) {}
     virtual ~CadastroLista() = default;
 
@@ -54,8 +55,8 @@ protected:
     virtual int primeiroItem() const { return 1; }
     virtual void verificarItem(const T& /*item*/, int /*numero*/, ListaPendencias& /*lista*/) {}
 
-    IRepositorioLista<T>& repositorio() { return *m_repositorio; }
+    Repositorio& repositorio() { return *m_repositorio; }
 
 private:
-    std::shared_ptr<IRepositorioLista<T>> m_repositorio;
+    std::shared_ptr<Repositorio> m_repositorio;
 };

@@ -15,7 +15,9 @@ public:
     explicit ControladorLista(std::shared_ptr<Cadastro> cadastro) : m_cadastro(std::move(cadastro)) {}
     virtual ~ControladorLista() = default;
 
-    std::shared_ptr<Colecao<T>> recuperar(const IdDeclaracao& id, int ordem) { return m_cadastro->recuperar(id, ordem); }
+    using ColecaoT = typename Cadastro::ColecaoT;
+
+    std::shared_ptr<ColecaoT> recuperar(const IdDeclaracao& id, int ordem) { return m_cadastro->recuperar(id, ordem); }
     void incluir(const IdDeclaracao& id, Item item) { m_cadastro->incluir(id, std::move(item)); }
     void excluir(const IdDeclaracao& id, Item item) { m_cadastro->excluir(id, std::move(item)); }
     void atualizar(const IdDeclaracao& id, const Item& item = Item()) { m_cadastro->atualizar(id, item); }

@@ -1,16 +1,18 @@
 #pragma once
 // The section store of a list ficha, as its registry sees it. The XML store implements it.
+// C is the ficha's collection (a Colecao<T> or a class derived from it, such as one whose find by
+// code fails loudly); the store builds its collections of that class.
 
 #include "core/Colecao.h"
 #include "core/IdDeclaracao.h"
 
 #include <memory>
 
-template <class T>
+template <class T, class C = Colecao<T>>
 class IRepositorioLista {
 public:
     using Item = std::shared_ptr<T>;
-    using ColecaoT = Colecao<T>;
+    using ColecaoT = C;
 
     virtual ~IRepositorioLista() = default;
 

@@ -19,6 +19,8 @@ struct Leitura {
 };
 
 // Parses the bytes of a table file; never fails on bad bytes (valido stays false).
+// Lines end at LF (CR LF or a lone LF); a lone CR is an ordinary byte of its line. Memory and time are
+// linear in the size of the bytes given.
 Leitura ler(const QByteArray& bytes, const QList<int>& larguras);
 
 } // namespace ArquivoTabela

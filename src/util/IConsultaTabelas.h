@@ -11,6 +11,9 @@ enum class TabelaCodigo {
     TipoAtividadesRurais,
     CondicoesExploracao,
     Representacoes,
+    TipoBens,
+    TipoDivida,
+    Paises, // the code as the table writes it: at least three digits ("005")
 };
 
 class IConsultaTabelas {
