@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -29,7 +30,7 @@ template <class T>
 class DescritorXML {
 public:
     // Value formats (see FormatoXML).
-    enum class Formato { T, I, N, D, B, SN, Filho };
+    enum class Formato { Texto, Inteiro, Numero, Data, Booleano, Resposta };
 
     explicit DescritorXML(const char* elemento) : m_elemento(elemento) {}
 
@@ -39,7 +40,7 @@ public:
 
     template <class G, class S>
     DescritorXML& texto(const char* nome, G getter, S setter) {
-        return atributo(nome, Formato::T,
+        return atributo(nome, Formato::Texto,
                         [getter](const T& e, pugi::xml_attribute a) {
                             const QString v = std::invoke(getter, e);
                             a.set_value(v.toUtf8().constData());
@@ -53,7 +54,7 @@ public:
     // I: a value that is not an integer leaves the field as it is.
     template <class G, class S>
     DescritorXML& inteiro(const char* nome, G getter, S setter) {
-        return atributo(nome, Formato::I,
+        return atributo(nome, Formato::Inteiro,
                         [getter](const T& e, pugi::xml_attribute a) {
                             a.set_value(FormatoXML::escreverInteiro(static_cast<long long>(std::invoke(getter, e))).c_str());
                         },
@@ -68,7 +69,7 @@ public:
     // N: an unreadable value sets the field to 0.
     template <class G, class S>
     DescritorXML& numero(const char* nome, G getter, S setter) {
-        return atributo(nome, Formato::N,
+        return atributo(nome, Formato::Numero,
                         [getter](const T& e, pugi::xml_attribute a) {
                             a.set_value(FormatoXML::escreverNumero(static_cast<double>(std::invoke(getter, e))).c_str());
                         },
@@ -83,7 +84,7 @@ public:
     // D over a date value: an unreadable value sets the empty date (DataNula).
     template <class G, class S>
     DescritorXML& data(const char* nome, G getter, S setter) {
-        return atributo(nome, Formato::D,
+        return atributo(nome, Formato::Data,
                         [getter](const T& e, pugi::xml_attribute a) {
                             a.set_value(FormatoXML::escreverData(std::invoke(getter, e)).c_str());
                         },
@@ -98,7 +99,7 @@ public:
     // D over a date kept as "dd/mm/yyyy" text: an unreadable value sets the empty text.
     template <class G, class S>
     DescritorXML& dataTexto(const char* nome, G getter, S setter) {
-        return atributo(nome, Formato::D,
+        return atributo(nome, Formato::Data,
                         [getter](const T& e, pugi::xml_attribute a) {
                             const QString v = std::invoke(getter, e);
                             const QByteArray u = v.toUtf8();
@@ -113,7 +114,7 @@ public:
 
     template <class G, class S>
     DescritorXML& booleano(const char* nome, G getter, S setter) {
-        return atributo(nome, Formato::B,
+        return atributo(nome, Formato::Booleano,
                         [getter](const T& e, pugi::xml_attribute a) {
                             a.set_value(FormatoXML::escreverBooleano(static_cast<bool>(std::invoke(getter, e))));
                         },
@@ -125,7 +126,7 @@ public:
 
     template <class G, class S>
     DescritorXML& resposta(const char* nome, G getter, S setter) {
-        return atributo(nome, Formato::SN,
+        return atributo(nome, Formato::Resposta,
                         [getter](const T& e, pugi::xml_attribute a) {
                             a.set_value(FormatoXML::escreverResposta(std::invoke(getter, e)).c_str());
                         },
@@ -177,6 +178,19 @@ public:
         return *this;
     }
 
+    // Reads the named attribute before the others (a field that decides how the others are kept).
+    DescritorXML& lerPrimeiro(const char* nome) {
+        for (std::size_t i = 0; i < m_leitura.size(); ++i) {
+            if (std::string_view(m_atributos[m_leitura[i]].nome) == nome) {
+                const std::size_t indice = m_leitura[i];
+                m_leitura.erase(m_leitura.begin() + static_cast<std::ptrdiff_t>(i));
+                m_leitura.insert(m_leitura.begin(), indice);
+                break;
+            }
+        }
+        return *this;
+    }
+
     // For an entity built from its element at once (immutable ones): how to build it.
     DescritorXML& construtor(std::function<T(const pugi::xml_node&)> construir) {
         m_construir = std::move(construir);
@@ -210,7 +224,8 @@ public:
 
     // Fills the entity's fields from the element, one by one.
     void ler(T& entidade, const pugi::xml_node& elemento) const {
-        for (const Atributo& a : m_atributos) {
+        for (const std::size_t i : m_leitura) {
+            const Atributo& a = m_atributos[i];
             try {
                 // a missing attribute is an empty handle, whose value is the empty text
                 a.ler(entidade, elemento.attribute(a.nome));
@@ -280,11 +295,13 @@ private:
     template <class E, class L, class I>
     DescritorXML& atributo(const char* nome, Formato formato, E escrever, L ler, I igual) {
         m_atributos.push_back(Atributo{nome, formato, std::move(escrever), std::move(ler), std::move(igual)});
+        m_leitura.push_back(m_atributos.size() - 1);
         return *this;
     }
 
     const char* m_elemento;
     std::vector<Atributo> m_atributos;
+    std::vector<std::size_t> m_leitura; // reading order of the attributes
     std::vector<Filho> m_filhos;
     std::function<T(const pugi::xml_node&)> m_construir;
 };

@@ -11,12 +11,14 @@
 #include <memory>
 #include <optional>
 
+class IRepositorioZORBXML;
+
 // A section store with changes of its own held in memory, saved when the store is closed.
 class ISecaoXML {
 public:
     virtual ~ISecaoXML() = default;
-    // Saves the section for the open declaration when it holds it and has unsaved changes.
-    virtual void gravarPendente() = 0;
+    // Saves the section for the store's open declaration when it holds it and has unsaved changes.
+    virtual void gravarPendente(IRepositorioZORBXML& repositorio) = 0;
 };
 
 class IRepositorioZORBXML {

@@ -22,8 +22,9 @@ struct TextosRepositorioEntidade {
     QString salvarAntes; // "Salvar ... antes de Recuperar ..." (the salvando text when the ficha has none)
 };
 
-template <class T>
-class RepositorioEntidadeXML : public IRepositorioEntidade<T> {
+// Interface: IRepositorioEntidade<T> or a ficha's interface derived from it.
+template <class T, class Interface = IRepositorioEntidade<T>>
+class RepositorioEntidadeXML : public Interface {
 public:
     struct Configuracao {
         QString secao;                              // key in the cache-owner table
@@ -79,7 +80,8 @@ public:
     // The entity held now, loaded or not.
     const std::shared_ptr<T>& entidade() const { return m_entidade; }
 
-private:
+protected:
+    const Configuracao& configuracao() const { return m_cfg; }
     const char* elemento() const { return m_cfg.descritor->elemento(); }
 
     std::shared_ptr<IRepositorioZORBXML> repositorio(const QString& textoFalha) const {
@@ -98,17 +100,19 @@ private:
         return pai;
     }
 
+private:
+    // A missing section reads as a blank entity; salvar creates it after its anchor.
     void carregar(IRepositorioZORBXML& rep, const IdDeclaracao& id) {
         try {
             if (!rep.ehDeclaracaoAberta(id)) {
                 rep.abrirArquivos(id);
             }
             rep.definirDonoCache(id, m_cfg.secao);
-            const pugi::xml_node el = FerramentasXML::obterOuCriar(
-                elementoPai(rep), elemento(), rep.espacoNomes(),
-                m_cfg.ancora ? std::string_view(m_cfg.ancora) : std::string_view());
+            const pugi::xml_node el = FerramentasXML::filho(elementoPai(rep), FerramentasXML::nomeLocal(elemento()));
             std::shared_ptr<T> nova = m_cfg.criar();
-            m_cfg.descritor->ler(*nova, el);
+            if (el) {
+                m_cfg.descritor->ler(*nova, el);
+            }
             m_entidade = std::move(nova);
         } catch (const std::exception& e) {
             m_entidade = m_cfg.criar();

@@ -81,7 +81,7 @@ public:
 } // namespace DetalheRepositorioXML
 
 template <class T, class ColecaoT = Colecao<T>>
-class RepositorioListaXML : public IRepositorioLista<T>,
+class RepositorioListaXML : public IRepositorioLista<T, ColecaoT>,
                             public ISecaoXML,
                             public std::enable_shared_from_this<RepositorioListaXML<T, ColecaoT>> {
 public:
@@ -127,7 +127,9 @@ public:
 
     ~RepositorioListaXML() override {
         try {
-            gravarPendente();
+            if (const auto rep = m_repositorio.lock()) {
+                gravarPendente(*rep);
+            }
         } catch (...) {
             // nothing can be reported while closing
         }
@@ -138,7 +140,7 @@ public:
 
     // ---- IRepositorioLista ----
 
-    std::shared_ptr<Colecao<T>> recuperar(const IdDeclaracao& id, int ordem) override {
+    std::shared_ptr<ColecaoT> recuperar(const IdDeclaracao& id, int ordem) override {
         comErroRepositorio(m_cfg.textos.recuperando, [&] {
             if (!repositorio(m_cfg.textos.recuperando)->detem(id, m_cfg.secao)) {
                 carregar(id);
@@ -200,8 +202,49 @@ public:
         m_alterado = true;
     }
 
-    void salvar(const IdDeclaracao& id) override {
-        const auto rep = repositorio(m_cfg.textos.salvarAntes);
+    void salvar(const IdDeclaracao& id) override { salvarEm(*repositorio(m_cfg.textos.salvarAntes), id); }
+
+    void mudarOrdenacao(const IdDeclaracao& id, int ordem) override {
+        comErroRepositorio(m_cfg.textos.mudarOrdenacao, [&] {
+            if (!repositorio(m_cfg.textos.mudarOrdenacao)->detem(id, m_cfg.secao)) {
+                carregar(id);
+            }
+            aplicarOrdem(ordem);
+        });
+    }
+
+    // ---- ISecaoXML ----
+
+    void gravarPendente(IRepositorioZORBXML& rep) override {
+        if (!m_alterado) {
+            return;
+        }
+        const auto aberta = rep.declaracaoAberta();
+        if (aberta && rep.detem(*aberta, m_cfg.secao)) {
+            salvarEm(rep, *aberta);
+        }
+    }
+
+    // ---- for the ficha's own operations and for tests ----
+
+    bool alterado() const { return m_alterado; }
+    int ordemVigente() const { return m_ordem; }
+    const std::vector<Item>& ordemArquivo() const { return m_arquivo; }
+    const Configuracao& configuracao() const { return m_cfg; }
+
+protected:
+    std::shared_ptr<IRepositorioZORBXML> repositorio(const QString& textoFalha) const {
+        auto rep = m_repositorio.lock();
+        if (!rep) {
+            throw erroRepositorio(textoFalha);
+        }
+        return rep;
+    }
+
+private:
+    // Writes the file-order list as the new section element and writes the file.
+    void salvarEm(IRepositorioZORBXML& repositorio, const IdDeclaracao& id) {
+        IRepositorioZORBXML* rep = &repositorio;
         if (!rep->detem(id, m_cfg.secao)) {
             throw erroRepositorio(m_cfg.textos.salvarAntes);
         }
@@ -238,48 +281,6 @@ public:
         });
     }
 
-    void mudarOrdenacao(const IdDeclaracao& id, int ordem) override {
-        comErroRepositorio(m_cfg.textos.mudarOrdenacao, [&] {
-            if (!repositorio(m_cfg.textos.mudarOrdenacao)->detem(id, m_cfg.secao)) {
-                carregar(id);
-            }
-            aplicarOrdem(ordem);
-        });
-    }
-
-    // ---- ISecaoXML ----
-
-    void gravarPendente() override {
-        if (!m_alterado) {
-            return;
-        }
-        const auto rep = m_repositorio.lock();
-        if (!rep) {
-            return;
-        }
-        const auto aberta = rep->declaracaoAberta();
-        if (aberta && rep->detem(*aberta, m_cfg.secao)) {
-            salvar(*aberta);
-        }
-    }
-
-    // ---- for the ficha's own operations and for tests ----
-
-    bool alterado() const { return m_alterado; }
-    int ordemVigente() const { return m_ordem; }
-    const std::vector<Item>& ordemArquivo() const { return m_arquivo; }
-    const Configuracao& configuracao() const { return m_cfg; }
-
-protected:
-    std::shared_ptr<IRepositorioZORBXML> repositorio(const QString& textoFalha) const {
-        auto rep = m_repositorio.lock();
-        if (!rep) {
-            throw erroRepositorio(textoFalha);
-        }
-        return rep;
-    }
-
-private:
     // Loads the section of the declaration, opening its files when it is not the open one.
     void carregar(const IdDeclaracao& id) {
         const auto rep = repositorio(m_cfg.textos.carregando);

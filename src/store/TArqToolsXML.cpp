@@ -1,4 +1,4 @@
-#include "store/TArqTools.h"
+#include "store/TArqToolsXML.h"
 
 #include "core/IdDeclaracao.h"
 
@@ -6,22 +6,22 @@
 #include <QFile>
 #include <QFileInfo>
 
-TArqTools::TArqTools(const QString& pastaDados) : m_pastaDados(QDir::fromNativeSeparators(pastaDados)) {
+TArqToolsXML::TArqToolsXML(const QString& pastaDados) : m_pastaDados(QDir::fromNativeSeparators(pastaDados)) {
     if (!m_pastaDados.endsWith(u'/')) {
         m_pastaDados.append(u'/');
     }
 }
 
-QString TArqTools::caminhoIndice() const { return m_pastaDados + QStringLiteral("declaracoes.xml"); }
+QString TArqToolsXML::caminhoIndice() const { return m_pastaDados + QStringLiteral("declaracoes.xml"); }
 
-std::optional<QString> TArqTools::pastaDeclaracao(const QString& identificador) const {
+std::optional<QString> TArqToolsXML::pastaDeclaracao(const QString& identificador) const {
     if (!IdDeclaracao::identificadorSeguro(identificador)) {
         return std::nullopt;
     }
     return m_pastaDados + identificador + u'/';
 }
 
-std::optional<QString> TArqTools::caminho(const QString& prefixo, const QString& identificador) const {
+std::optional<QString> TArqToolsXML::caminho(const QString& prefixo, const QString& identificador) const {
     const auto pasta = pastaDeclaracao(identificador);
     if (!pasta) {
         return std::nullopt;
@@ -29,26 +29,26 @@ std::optional<QString> TArqTools::caminho(const QString& prefixo, const QString&
     return *pasta + prefixo + identificador + QStringLiteral(".xml");
 }
 
-std::optional<QString> TArqTools::caminhoDeclaracao(const QString& identificador) const {
+std::optional<QString> TArqToolsXML::caminhoDeclaracao(const QString& identificador) const {
     return caminho(QStringLiteral("DEC"), identificador);
 }
 
-std::optional<QString> TArqTools::caminhoGanhosCapital(const QString& identificador) const {
+std::optional<QString> TArqToolsXML::caminhoGanhosCapital(const QString& identificador) const {
     return caminho(QStringLiteral("GC"), identificador);
 }
 
-std::optional<QString> TArqTools::caminhoVariacaoCambial(const QString& identificador) const {
+std::optional<QString> TArqToolsXML::caminhoVariacaoCambial(const QString& identificador) const {
     return caminho(QStringLiteral("VC"), identificador);
 }
 
-std::optional<QString> TArqTools::seExistir(const std::optional<QString>& caminho) {
+std::optional<QString> TArqToolsXML::seExistir(const std::optional<QString>& caminho) {
     if (caminho && QFileInfo(*caminho).isFile()) {
         return caminho;
     }
     return std::nullopt;
 }
 
-QStringList TArqTools::identificadoresComDeclaracao() const {
+QStringList TArqToolsXML::identificadoresComDeclaracao() const {
     QStringList ids;
     const QDir pasta(m_pastaDados);
     const QStringList nomes = pasta.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
@@ -60,7 +60,7 @@ QStringList TArqTools::identificadoresComDeclaracao() const {
     return ids;
 }
 
-void TArqTools::excluirArquivos(const QString& identificador) const {
+void TArqToolsXML::excluirArquivos(const QString& identificador) const {
     const auto pasta = pastaDeclaracao(identificador);
     if (!pasta) {
         return;

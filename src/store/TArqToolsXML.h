@@ -10,10 +10,10 @@
 
 #include <optional>
 
-class TArqTools {
+class TArqToolsXML {
 public:
     // The data folder; a "/" is added when missing.
-    explicit TArqTools(const QString& pastaDados);
+    explicit TArqToolsXML(const QString& pastaDados);
 
     const QString& pastaDados() const { return m_pastaDados; }
     QString caminhoIndice() const;
