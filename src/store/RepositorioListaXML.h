@@ -244,7 +244,7 @@ protected:
 private:
     // Writes the file-order list as the new section element and writes the file.
     void salvarEm(IRepositorioZORBXML& repositorio, const IdDeclaracao& id) {
-        IRepositorioZORBXML* rep = &repositorio;
+        IRepositorioZORBXML* const rep = &repositorio;
         if (!rep->detem(id, m_cfg.secao)) {
             throw erroRepositorio(m_cfg.textos.salvarAntes);
         }

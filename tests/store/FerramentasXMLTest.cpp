@@ -112,6 +112,8 @@ TEST(FerramentasXML, ParseErrorsGiveTheirLineAndColumn) {
 
     EXPECT_EQ(analisar(d, QByteArray()).situacao, ResultadoCarga::Situacao::Corrompido);
     EXPECT_TRUE(analisar(d, QByteArrayLiteral("<A/>")).ok());
+    EXPECT_TRUE(analisar(d, QByteArrayLiteral("\xEF\xBB\xBF<A/>")).ok()) << "a byte-order mark is allowed";
+    EXPECT_TRUE(temNomeLocal(d.document_element(), "A"));
 }
 
 TEST(FerramentasXML, LoadingChecksTheFileAndItsRoot) {
