@@ -1,0 +1,307 @@
+#pragma once
+// The field-descriptor table of one entity: its element name and, in writing order, each attribute
+// (name, value format, getter, setter) and each child element (written and read by the child's own
+// descriptor). One table drives both the writing and the reading of the entity.
+//
+// Reading fills the fields one by one: an unreadable value, or a setter that refuses it, leaves that
+// field as a fresh entity has it and the reading goes on with the next one. A missing attribute
+// reads as an empty text. Getters and setters are anything std::invoke can call: member function
+// pointers or lambdas.
+
+#include "store/FerramentasXML.h"
+#include "store/FormatoXML.h"
+#include "util/Excecoes.h"
+
+#include <QDate>
+#include <QString>
+
+#include <pugixml.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+template <class T>
+class DescritorXML {
+public:
+    // Value formats (see FormatoXML).
+    enum class Formato { Texto, Inteiro, Numero, Data, Booleano, Resposta };
+
+    explicit DescritorXML(const char* elemento) : m_elemento(elemento) {}
+
+    const char* elemento() const { return m_elemento; }
+
+    // ---- building the table ----
+
+    template <class G, class S>
+    DescritorXML& texto(const char* nome, G getter, S setter) {
+        return atributo(nome, Formato::Texto,
+                        [getter](const T& e, pugi::xml_attribute a) {
+                            const QString v = std::invoke(getter, e);
+                            a.set_value(v.toUtf8().constData());
+                        },
+                        [setter](T& e, const pugi::xml_attribute& a) {
+                            std::invoke(setter, e, QString::fromUtf8(a.value()));
+                        },
+                        [getter](const T& e, const T& b) { return QString(std::invoke(getter, e)) == QString(std::invoke(getter, b)); });
+    }
+
+    // I: a value that is not an integer leaves the field as it is.
+    template <class G, class S>
+    DescritorXML& inteiro(const char* nome, G getter, S setter) {
+        return atributo(nome, Formato::Inteiro,
+                        [getter](const T& e, pugi::xml_attribute a) {
+                            a.set_value(FormatoXML::escreverInteiro(static_cast<long long>(std::invoke(getter, e))).c_str());
+                        },
+                        [setter](T& e, const pugi::xml_attribute& a) {
+                            if (const auto v = FormatoXML::lerInteiro(a.value())) {
+                                std::invoke(setter, e, *v);
+                            }
+                        },
+                        [getter](const T& e, const T& b) { return std::invoke(getter, e) == std::invoke(getter, b); });
+    }
+
+    // N: an unreadable value sets the field to 0.
+    template <class G, class S>
+    DescritorXML& numero(const char* nome, G getter, S setter) {
+        return atributo(nome, Formato::Numero,
+                        [getter](const T& e, pugi::xml_attribute a) {
+                            a.set_value(FormatoXML::escreverNumero(static_cast<double>(std::invoke(getter, e))).c_str());
+                        },
+                        [setter](T& e, const pugi::xml_attribute& a) {
+                            std::invoke(setter, e, FormatoXML::lerNumero(a.value()).value_or(0.0));
+                        },
+                        [getter](const T& e, const T& b) {
+                            return static_cast<double>(std::invoke(getter, e)) == static_cast<double>(std::invoke(getter, b));
+                        });
+    }
+
+    // D over a date value: an unreadable value sets the empty date (DataNula).
+    template <class G, class S>
+    DescritorXML& data(const char* nome, G getter, S setter) {
+        return atributo(nome, Formato::Data,
+                        [getter](const T& e, pugi::xml_attribute a) {
+                            a.set_value(FormatoXML::escreverData(std::invoke(getter, e)).c_str());
+                        },
+                        [setter](T& e, const pugi::xml_attribute& a) {
+                            std::invoke(setter, e, FormatoXML::lerData(a.value()).value_or(DataNula()));
+                        },
+                        [getter](const T& e, const T& b) {
+                            return FormatoXML::escreverData(std::invoke(getter, e)) == FormatoXML::escreverData(std::invoke(getter, b));
+                        });
+    }
+
+    // D over a date kept as "dd/mm/yyyy" text: an unreadable value sets the empty text.
+    template <class G, class S>
+    DescritorXML& dataTexto(const char* nome, G getter, S setter) {
+        return atributo(nome, Formato::Data,
+                        [getter](const T& e, pugi::xml_attribute a) {
+                            const QString v = std::invoke(getter, e);
+                            const QByteArray u = v.toUtf8();
+                            a.set_value(FormatoXML::lerData(u.constData()) ? u.constData() : "");
+                        },
+                        [setter](T& e, const pugi::xml_attribute& a) {
+                            const auto d = FormatoXML::lerData(a.value());
+                            std::invoke(setter, e, d ? QString::fromLatin1(FormatoXML::escreverData(*d)) : QString());
+                        },
+                        [getter](const T& e, const T& b) { return QString(std::invoke(getter, e)) == QString(std::invoke(getter, b)); });
+    }
+
+    template <class G, class S>
+    DescritorXML& booleano(const char* nome, G getter, S setter) {
+        return atributo(nome, Formato::Booleano,
+                        [getter](const T& e, pugi::xml_attribute a) {
+                            a.set_value(FormatoXML::escreverBooleano(static_cast<bool>(std::invoke(getter, e))));
+                        },
+                        [setter](T& e, const pugi::xml_attribute& a) { std::invoke(setter, e, FormatoXML::lerBooleano(a.value())); },
+                        [getter](const T& e, const T& b) {
+                            return static_cast<bool>(std::invoke(getter, e)) == static_cast<bool>(std::invoke(getter, b));
+                        });
+    }
+
+    template <class G, class S>
+    DescritorXML& resposta(const char* nome, G getter, S setter) {
+        return atributo(nome, Formato::Resposta,
+                        [getter](const T& e, pugi::xml_attribute a) {
+                            a.set_value(FormatoXML::escreverResposta(std::invoke(getter, e)).c_str());
+                        },
+                        [setter](T& e, const pugi::xml_attribute& a) { std::invoke(setter, e, FormatoXML::lerResposta(a.value())); },
+                        [getter](const T& e, const T& b) { return std::invoke(getter, e) == std::invoke(getter, b); });
+    }
+
+    // A child entity held inside the parent: `acesso` gives it, const or not. The child element is
+    // written by its descriptor; when reading, a missing child element leaves the child as it is.
+    template <class C, class A>
+    DescritorXML& filho(const DescritorXML<C>& descritor, A acesso) {
+        Filho f;
+        f.escrever = [&descritor, acesso](const T& e, pugi::xml_node pai, const char* ns) {
+            const C& c = std::invoke(acesso, e);
+            descritor.escrever(c, pai, ns);
+        };
+        f.ler = [&descritor, acesso](T& e, const pugi::xml_node& pai) {
+            if (const pugi::xml_node el = FerramentasXML::filho(pai, descritor.elemento())) {
+                C& c = std::invoke(acesso, e);
+                descritor.ler(c, el);
+            }
+        };
+        f.igual = [&descritor, acesso](const T& e, const T& b) {
+            return descritor.igual(std::invoke(acesso, e), std::invoke(acesso, b));
+        };
+        m_filhos.push_back(std::move(f));
+        return *this;
+    }
+
+    // A child entity the parent holds by value and replaces through a setter (a code-table row and
+    // the like). The child element is named `nome`; when reading, a missing child element leaves
+    // the field as it is.
+    template <class C, class G, class S>
+    DescritorXML& filhoValor(const char* nome, const DescritorXML<C>& descritor, G getter, S setter) {
+        Filho f;
+        f.escrever = [nome, &descritor, getter](const T& e, pugi::xml_node pai, const char* ns) {
+            const C c = std::invoke(getter, e);
+            descritor.escreverComo(nome, c, pai, ns);
+        };
+        f.ler = [nome, &descritor, setter](T& e, const pugi::xml_node& pai) {
+            if (const pugi::xml_node el = FerramentasXML::filho(pai, nome)) {
+                std::invoke(setter, e, descritor.lerValor(el));
+            }
+        };
+        f.igual = [&descritor, getter](const T& e, const T& b) {
+            return descritor.igual(std::invoke(getter, e), std::invoke(getter, b));
+        };
+        m_filhos.push_back(std::move(f));
+        return *this;
+    }
+
+    // Reads the named attribute before the others (a field that decides how the others are kept).
+    DescritorXML& lerPrimeiro(const char* nome) {
+        for (std::size_t i = 0; i < m_leitura.size(); ++i) {
+            if (std::string_view(m_atributos[m_leitura[i]].nome) == nome) {
+                const std::size_t indice = m_leitura[i];
+                m_leitura.erase(m_leitura.begin() + static_cast<std::ptrdiff_t>(i));
+                m_leitura.insert(m_leitura.begin(), indice);
+                break;
+            }
+        }
+        return *this;
+    }
+
+    // For an entity built from its element at once (immutable ones): how to build it.
+    DescritorXML& construtor(std::function<T(const pugi::xml_node&)> construir) {
+        m_construir = std::move(construir);
+        return *this;
+    }
+
+    // ---- using the table ----
+
+    // Writes the entity as a new element appended to the parent (or right after `depoisDe`).
+    pugi::xml_node escrever(const T& entidade, pugi::xml_node pai, const char* ns,
+                            const pugi::xml_node& depoisDe = pugi::xml_node()) const {
+        return escreverComo(m_elemento, entidade, pai, ns, depoisDe);
+    }
+
+    pugi::xml_node escreverComo(const char* nome, const T& entidade, pugi::xml_node pai, const char* ns,
+                                const pugi::xml_node& depoisDe = pugi::xml_node()) const {
+        pugi::xml_node el = FerramentasXML::criarElemento(pai, nome, ns, depoisDe);
+        escreverConteudo(entidade, el, ns);
+        return el;
+    }
+
+    // The attributes in table order, then the children.
+    void escreverConteudo(const T& entidade, pugi::xml_node elemento, const char* ns) const {
+        for (const Atributo& a : m_atributos) {
+            a.escrever(entidade, elemento.append_attribute(a.nome));
+        }
+        for (const Filho& f : m_filhos) {
+            f.escrever(entidade, elemento, ns);
+        }
+    }
+
+    // Fills the entity's fields from the element, one by one.
+    void ler(T& entidade, const pugi::xml_node& elemento) const {
+        for (const std::size_t i : m_leitura) {
+            const Atributo& a = m_atributos[i];
+            try {
+                // a missing attribute is an empty handle, whose value is the empty text
+                a.ler(entidade, elemento.attribute(a.nome));
+            } catch (const Excecao&) {
+                // a value the entity refuses leaves the field as it was
+            }
+        }
+        for (const Filho& f : m_filhos) {
+            try {
+                f.ler(entidade, elemento);
+            } catch (const Excecao&) {
+            }
+        }
+    }
+
+    // A fresh entity read from the element.
+    T lerValor(const pugi::xml_node& elemento) const {
+        if (m_construir) {
+            return m_construir(elemento);
+        }
+        T entidade{};
+        ler(entidade, elemento);
+        return entidade;
+    }
+
+    // True when every field of a equals that of b, children included.
+    bool igual(const T& a, const T& b) const {
+        for (const Atributo& at : m_atributos) {
+            if (!at.igual(a, b)) {
+                return false;
+            }
+        }
+        for (const Filho& f : m_filhos) {
+            if (!f.igual(a, b)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    struct InfoAtributo {
+        const char* nome;
+        Formato formato;
+    };
+    std::vector<InfoAtributo> atributos() const {
+        std::vector<InfoAtributo> r;
+        for (const Atributo& a : m_atributos) {
+            r.push_back({a.nome, a.formato});
+        }
+        return r;
+    }
+
+private:
+    struct Atributo {
+        const char* nome;
+        Formato formato;
+        std::function<void(const T&, pugi::xml_attribute)> escrever;
+        std::function<void(T&, const pugi::xml_attribute&)> ler;
+        std::function<bool(const T&, const T&)> igual;
+    };
+    struct Filho {
+        std::function<void(const T&, pugi::xml_node, const char*)> escrever;
+        std::function<void(T&, const pugi::xml_node&)> ler;
+        std::function<bool(const T&, const T&)> igual;
+    };
+
+    template <class E, class L, class I>
+    DescritorXML& atributo(const char* nome, Formato formato, E escrever, L ler, I igual) {
+        m_atributos.push_back(Atributo{nome, formato, std::move(escrever), std::move(ler), std::move(igual)});
+        m_leitura.push_back(m_atributos.size() - 1);
+        return *this;
+    }
+
+    const char* m_elemento;
+    std::vector<Atributo> m_atributos;
+    std::vector<std::size_t> m_leitura; // reading order of the attributes
+    std::vector<Filho> m_filhos;
+    std::function<T(const pugi::xml_node&)> m_construir;
+};

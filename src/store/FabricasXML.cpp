@@ -1,0 +1,198 @@
+#include "store/FabricasXML.h"
+
+#include "store/FerramentasXML.h"
+
+namespace FabricasXML {
+
+namespace {
+// Children and attributes that only the element's reader knows how to keep.
+template <class T>
+auto nada() {
+    return [](T&, const QString&) {};
+}
+} // namespace
+
+const DescritorXML<IdDeclaracao>& idDeclaracao() {
+    static const DescritorXML<IdDeclaracao> d = [] {
+        DescritorXML<IdDeclaracao> r("IdDeclaracao");
+        r.texto("IDDeclaracao", &IdDeclaracao::identificador, &IdDeclaracao::setIdentificador)
+            .texto("CPF", &IdDeclaracao::cpf, &IdDeclaracao::setCPF)
+            .texto("Nome", &IdDeclaracao::nome, &IdDeclaracao::setNome)
+            .booleano("Gerada", &IdDeclaracao::gerada, &IdDeclaracao::setGerada)
+            .resposta("Retificadora", &IdDeclaracao::retificadora, &IdDeclaracao::setRetificadora)
+            .booleano("Completa", &IdDeclaracao::completa, &IdDeclaracao::setCompleta);
+        return r;
+    }();
+    return d;
+}
+
+std::optional<IdDeclaracao> lerIdDeclaracao(const pugi::xml_node& elemento) {
+    if (!elemento || !elemento.attribute("IDDeclaracao")) {
+        return std::nullopt;
+    }
+    IdDeclaracao id;
+    idDeclaracao().ler(id, elemento);
+    return id;
+}
+
+const DescritorXML<InformacoesBancarias>& informacoesBancarias() {
+    static const DescritorXML<InformacoesBancarias> d = [] {
+        DescritorXML<InformacoesBancarias> r("InformacoesBancarias");
+        r.texto("CodigoBanco", &InformacoesBancarias::codigoBanco, &InformacoesBancarias::setCodigoBanco)
+            .texto("CodigoAgencia", &InformacoesBancarias::codigoAgencia, &InformacoesBancarias::setCodigoAgencia)
+            .texto("DVAgencia", &InformacoesBancarias::dvAgencia, &InformacoesBancarias::setDVAgencia)
+            .texto("ContaCorrente", &InformacoesBancarias::contaCorrente, &InformacoesBancarias::setContaCorrente)
+            .texto("DVContaCorrente", &InformacoesBancarias::dvContaCorrente,
+                   &InformacoesBancarias::setDVContaCorrente);
+        return r;
+    }();
+    return d;
+}
+
+const DescritorXML<Declaracao>& dadosDeclaracao() {
+    static const DescritorXML<Declaracao> d = [] {
+        DescritorXML<Declaracao> r("DadosDeclaracao");
+        r.resposta("DeclaracaoConjunta", &Declaracao::declaracaoConjunta, &Declaracao::setDeclaracaoConjunta)
+            .resposta("MudancaEndereco", &Declaracao::mudancaEndereco, &Declaracao::setMudancaEndereco)
+            .inteiro("NumeroQuotas", &Declaracao::numeroQuotas, &Declaracao::setNumeroQuotas)
+            .texto("NumeroReciboDeclaracaoAnterior", &Declaracao::numeroReciboDeclaracaoAnterior,
+                   &Declaracao::setNumeroReciboDeclaracaoAnterior)
+            .filho(informacoesBancarias(), [](auto& decl) -> auto& { return decl.informacoesBancarias(); });
+        return r;
+    }();
+    return d;
+}
+
+const DescritorXML<DeclaracaoCompleta>& completa() {
+    static const DescritorXML<DeclaracaoCompleta> d = [] {
+        DescritorXML<DeclaracaoCompleta> r("Completa");
+        r.inteiro("InstrucaoDependentes", &DeclaracaoCompleta::instrucaoDependentes,
+                  &DeclaracaoCompleta::setInstrucaoDependentes)
+            .inteiro("InstrucaoAlimentandos", &DeclaracaoCompleta::instrucaoAlimentandos,
+                     &DeclaracaoCompleta::setInstrucaoAlimentandos)
+            .numero("ImpostoPagoExterior", &DeclaracaoCompleta::impostoPagoExterior,
+                    &DeclaracaoCompleta::setImpostoPagoExterior)
+            .numero("ImpostoComplementar", &DeclaracaoCompleta::impostoComplementar,
+                    &DeclaracaoCompleta::setImpostoComplementar);
+        return r;
+    }();
+    return d;
+}
+
+pugi::xml_node escreverDadosDeclaracao(const Declaracao& declaracao, pugi::xml_node pai, const char* ns,
+                                       const pugi::xml_node& depoisDe) {
+    pugi::xml_node el = dadosDeclaracao().escrever(declaracao, pai, ns, depoisDe);
+    if (const auto* c = dynamic_cast<const DeclaracaoCompleta*>(&declaracao)) {
+        completa().escrever(*c, el, ns);
+    }
+    return el;
+}
+
+void lerDadosDeclaracao(Declaracao& declaracao, const pugi::xml_node& elemento) {
+    dadosDeclaracao().ler(declaracao, elemento);
+    if (auto* c = dynamic_cast<DeclaracaoCompleta*>(&declaracao)) {
+        if (const pugi::xml_node el = FerramentasXML::filho(elemento, completa().elemento())) {
+            completa().ler(*c, el);
+        }
+    }
+}
+
+const DescritorXML<ElementoTabela>& elementoTabela() {
+    static const DescritorXML<ElementoTabela> d = [] {
+        // The row is immutable: it is built from both attributes at once.
+        DescritorXML<ElementoTabela> r("ElementoTabela");
+        r.texto("Codigo", &ElementoTabela::codigo, nada<ElementoTabela>())
+            .texto("Descricao", &ElementoTabela::descricao, nada<ElementoTabela>())
+            .construtor([](const pugi::xml_node& el) {
+                return ElementoTabela(FerramentasXML::texto(el, "Codigo"), FerramentasXML::texto(el, "Descricao"));
+            });
+        return r;
+    }();
+    return d;
+}
+
+const DescritorXML<Endereco>& endereco() {
+    static const DescritorXML<Endereco> d = [] {
+        DescritorXML<Endereco> r("Endereco");
+        r.texto("Logradouro", &Endereco::logradouro, &Endereco::setLogradouro)
+            .texto("Numero", &Endereco::numero, &Endereco::setNumero)
+            .texto("Complemento", &Endereco::complemento, &Endereco::setComplemento)
+            .texto("Bairro", &Endereco::bairro, &Endereco::setBairro)
+            .texto("CEP", &Endereco::cep, &Endereco::setCEP)
+            .texto("Cidade", &Endereco::cidade, &Endereco::setCidade)
+            .texto("DDDFone", &Endereco::dddFone, &Endereco::setDDDFone)
+            .texto("NumeroFone", &Endereco::numeroFone, &Endereco::setNumeroFone)
+            .texto("DDDFax", &Endereco::dddFax, &Endereco::setDDDFax)
+            .texto("NumeroFax", &Endereco::numeroFax, &Endereco::setNumeroFax)
+            .texto("Email", &Endereco::email, &Endereco::setEmail)
+            // Never set: the field is always false, and a "true" in a file is not worth a message.
+            .booleano("ContactarViaEmail", &Endereco::contactarViaEmail, [](Endereco&, bool) {})
+            .texto("CodigoExterior", &Endereco::codigoExterior, &Endereco::setCodigoExterior)
+            .inteiro("TipoEndereco", &Endereco::tipoEndereco, &Endereco::setTipoEndereco)
+            // The CEP is kept by the length of the address type in force: the type is read first.
+            .lerPrimeiro("TipoEndereco")
+            .filhoValor("UF", elementoTabela(), &Endereco::uf, &Endereco::setUF);
+        return r;
+    }();
+    return d;
+}
+
+const DescritorXML<Conjuge>& conjuge() {
+    static const DescritorXML<Conjuge> d = [] {
+        DescritorXML<Conjuge> r("Conjuge");
+        r.texto("CPF", &Conjuge::cpf, &Conjuge::setCPF)
+            .numero("BaseCalculo", &Conjuge::baseCalculo, &Conjuge::setBaseCalculo)
+            .numero("ImpostoRetidoFonte", &Conjuge::impostoRetidoFonte, &Conjuge::setImpostoRetidoFonte)
+            .numero("CarneLeao", &Conjuge::carneLeao, &Conjuge::setCarneLeao)
+            .numero("RendIsentos", &Conjuge::rendIsentos, &Conjuge::setRendIsentos)
+            .numero("RendTribExclusiva", &Conjuge::rendTribExclusiva, &Conjuge::setRendTribExclusiva)
+            .resposta("BensComunsInformados", &Conjuge::bensComunsInformados, &Conjuge::setBensComunsInformados)
+            .resposta("EhSimplificada", &Conjuge::ehSimplificada, &Conjuge::setEhSimplificada);
+        return r;
+    }();
+    return d;
+}
+
+const DescritorXML<Contribuinte>& contribuinte() {
+    static const DescritorXML<Contribuinte> d = [] {
+        DescritorXML<Contribuinte> r("Contribuinte");
+        r.data("DataNascimento", &Contribuinte::dataNascimento, &Contribuinte::setDataNascimento)
+            .texto("TituloEleitoral", &Contribuinte::tituloEleitoral, &Contribuinte::setTituloEleitoral)
+            .filhoValor("NaturezaOcupacao", elementoTabela(), &Contribuinte::naturezaOcupacao,
+                        &Contribuinte::setNaturezaOcupacao)
+            .filhoValor("OcupacaoPrincipal", elementoTabela(), &Contribuinte::ocupacaoPrincipal,
+                        &Contribuinte::setOcupacaoPrincipal)
+            .filho(endereco(), [](auto& c) -> auto& { return c.endereco(); })
+            .filho(conjuge(), [](auto& c) -> auto& { return *c.conjuge(); });
+        return r;
+    }();
+    return d;
+}
+
+const DescritorXML<Bem>& bem() {
+    static const DescritorXML<Bem> d = [] {
+        DescritorXML<Bem> r("Bem");
+        r.texto("Discriminacao", &Bem::discriminacao, &Bem::setDiscriminacao)
+            .texto("Codigo", &Bem::codigo, &Bem::setCodigo)
+            .inteiro("Localizacao", &Bem::localizacao, &Bem::setLocalizacao)
+            .inteiro("CodigoPais", &Bem::codigoPais, &Bem::setCodigoPais)
+            .numero("ValorAnoAnterior", &Bem::valorAnoAnterior, &Bem::setValorAnoAnterior)
+            .numero("ValorAnoAtual", &Bem::valorAnoAtual, &Bem::setValorAnoAtual);
+        return r;
+    }();
+    return d;
+}
+
+const DescritorXML<Divida>& divida() {
+    static const DescritorXML<Divida> d = [] {
+        DescritorXML<Divida> r("Divida");
+        r.texto("Discriminacao", &Divida::discriminacao, &Divida::setDiscriminacao)
+            .texto("Codigo", &Divida::codigo, &Divida::setCodigo)
+            .numero("ValorAnoAnterior", &Divida::valorAnoAnterior, &Divida::setValorAnoAnterior)
+            .numero("ValorAnoAtual", &Divida::valorAnoAtual, &Divida::setValorAnoAtual);
+        return r;
+    }();
+    return d;
+}
+
+} // namespace FabricasXML

@@ -1,0 +1,48 @@
+#pragma once
+// The XML mapping of each entity of the declaration file: its element, its attributes in writing
+// order with their formats, and its child elements. Each table drives both the reading and the
+// writing of its entity.
+
+#include "core/IdDeclaracao.h"
+#include "model/Bem.h"
+#include "model/Conjuge.h"
+#include "model/Contribuinte.h"
+#include "model/Declaracao.h"
+#include "model/DeclaracaoCompleta.h"
+#include "model/Divida.h"
+#include "model/Endereco.h"
+#include "model/InformacoesBancarias.h"
+#include "store/DescritorXML.h"
+#include "tables/ElementoTabela.h"
+
+#include <pugixml.hpp>
+
+#include <optional>
+
+namespace FabricasXML {
+
+// IdDeclaracao: "IDDeclaracao", "CPF", "Nome", "Gerada", "Retificadora", "Completa".
+const DescritorXML<IdDeclaracao>& idDeclaracao();
+// The identity of an IdDeclaracao element; none when its "IDDeclaracao" attribute is missing.
+std::optional<IdDeclaracao> lerIdDeclaracao(const pugi::xml_node& elemento);
+
+const DescritorXML<InformacoesBancarias>& informacoesBancarias();
+
+// DadosDeclaracao: the declaration-level data and the bank account; a complete declaration adds the
+// child Completa.
+const DescritorXML<Declaracao>& dadosDeclaracao();
+const DescritorXML<DeclaracaoCompleta>& completa();
+pugi::xml_node escreverDadosDeclaracao(const Declaracao& declaracao, pugi::xml_node pai, const char* ns,
+                                       const pugi::xml_node& depoisDe = pugi::xml_node());
+void lerDadosDeclaracao(Declaracao& declaracao, const pugi::xml_node& elemento);
+
+// A code-table row as a child element named by its parent: "Codigo", "Descricao".
+const DescritorXML<ElementoTabela>& elementoTabela();
+
+const DescritorXML<Endereco>& endereco();
+const DescritorXML<Conjuge>& conjuge();
+const DescritorXML<Contribuinte>& contribuinte();
+const DescritorXML<Bem>& bem();
+const DescritorXML<Divida>& divida();
+
+} // namespace FabricasXML

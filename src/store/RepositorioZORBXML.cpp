@@ -1,0 +1,536 @@
+#include "store/RepositorioZORBXML.h"
+
+#include "model/DeclaracaoCompleta.h"
+#include "model/DeclaracaoSimplificada.h"
+#include "store/ErroRepositorioXML.h"
+#include "store/FabricasXML.h"
+#include "store/FerramentasXML.h"
+#include "store/ModeloDocumentoXML.h"
+#include "util/GravacaoSegura.h"
+#include "util/TClasseStr.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+const QString kArquivoNaoEncontrado =
+    QStringLiteral("Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!");
+const QString kRecuperandoDeclaracao = QStringLiteral("Erro recuperando cache local de Declaração");
+const QString kSalvarAntes = QStringLiteral("Salvar Declaracao antes de recuperar Declaracao");
+const QString kSalvando = QStringLiteral("Erro salvando Declaracao");
+const QString kGravarDeclaracao = QStringLiteral("Erro salvando o arquivo de Declaração!");
+const QString kGravarGanhos = QStringLiteral("Erro salvando o arquivo de Ganhos de Capital!");
+const QString kGravarVariacao = QStringLiteral("Erro salvando o arquivo de Variação Cambial!");
+const QString kGravarIndice = QStringLiteral("Erro salvando o arquivo de Identificação de Declarações!");
+
+constexpr const char* kRaizDeclaracao = "Declaracao";
+constexpr const char* kRaizGanhos = "GanhosCapital";
+constexpr const char* kRaizVariacao = "VariacaoCambial";
+constexpr const char* kRaizIndice = "Declaracoes";
+constexpr const char* kIdDeclaracao = "IdDeclaracao";
+constexpr const char* kDadosDeclaracao = "DadosDeclaracao";
+constexpr const char* kAtributoId = "IDDeclaracao";
+
+bool existe(const QString& caminho) { return QFileInfo(caminho).isFile(); }
+
+pugi::xml_node primeiroElemento(const pugi::xml_node& pai) {
+    for (pugi::xml_node n = pai.first_child(); n; n = n.next_sibling()) {
+        if (n.type() == pugi::node_element) {
+            return n;
+        }
+    }
+    return pugi::xml_node();
+}
+
+// The first IdDeclaracao child whose identifier is the given one.
+pugi::xml_node entradaDoIndice(const pugi::xml_node& raiz, const QString& identificador) {
+    const QByteArray chave = identificador.toUtf8();
+    for (pugi::xml_node n = raiz.first_child(); n; n = n.next_sibling()) {
+        if (FerramentasXML::temNomeLocal(n, kIdDeclaracao)) {
+            const pugi::xml_attribute a = n.attribute(kAtributoId);
+            if (a && chave == a.value()) {
+                return n;
+            }
+        }
+    }
+    return pugi::xml_node();
+}
+
+} // namespace
+
+RepositorioZORBXML::RepositorioZORBXML(const QString& pastaDados)
+    : m_arquivos(pastaDados), m_caminhoIndice(m_arquivos.caminhoIndice()) {
+    bool sincronizado = false;
+    if (existe(m_caminhoIndice)) {
+        try {
+            sincronizarIndice();
+            sincronizado = true;
+        } catch (const std::exception&) {
+            // an index that cannot be read or written is rebuilt
+        }
+    }
+    if (!sincronizado) {
+        try {
+            reconstruirIndice();
+        } catch (const std::exception& e) {
+            // The index in memory is whole; only its file could not be written. The program starts.
+            TClasseStr::registrarLog(QString::fromUtf8(e.what()));
+        }
+    }
+}
+
+RepositorioZORBXML::~RepositorioZORBXML() {
+    gravarSecoesPendentes();
+    fecharDeclaracao();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Index
+
+std::optional<RepositorioZORBXML::Caminhos> RepositorioZORBXML::caminhosDe(const QString& identificador) const {
+    const auto dec = m_arquivos.caminhoDeclaracao(identificador);
+    const auto gc = m_arquivos.caminhoGanhosCapital(identificador);
+    const auto vc = m_arquivos.caminhoVariacaoCambial(identificador);
+    if (!dec || !gc || !vc) {
+        return std::nullopt;
+    }
+    return Caminhos{*dec, *gc, *vc};
+}
+
+std::optional<IdDeclaracao> RepositorioZORBXML::identidadeNoArquivo(const QString& identificador) const {
+    const auto caminho = m_arquivos.caminhoDeclaracao(identificador);
+    if (!caminho) {
+        return std::nullopt;
+    }
+    pugi::xml_document documento;
+    if (!FerramentasXML::carregar(documento, *caminho, kRaizDeclaracao).ok()) {
+        return std::nullopt;
+    }
+    auto id = FabricasXML::lerIdDeclaracao(FerramentasXML::filho(documento.document_element(), kIdDeclaracao));
+    // The identity must name the folder it lies in: anything else never becomes a path.
+    if (!id || id->identificador() != identificador) {
+        return std::nullopt;
+    }
+    return id;
+}
+
+void RepositorioZORBXML::sincronizarIndice() {
+    const QStringList identificadores = m_arquivos.identificadoresComDeclaracao();
+    const QSet<QString> listados(identificadores.begin(), identificadores.end());
+
+    pugi::xml_document& indice = *m_dados.cacheIdDeclaracoes;
+    if (!FerramentasXML::carregar(indice, m_caminhoIndice, kRaizIndice).ok()) {
+        throw erroRepositorio(kGravarIndice);
+    }
+    pugi::xml_node raiz = indice.document_element();
+
+    // Entries without identifier, without a declaration folder, or repeated, leave the index.
+    QSet<QString> indexados;
+    std::vector<pugi::xml_node> remover;
+    for (pugi::xml_node n = raiz.first_child(); n; n = n.next_sibling()) {
+        if (!FerramentasXML::temNomeLocal(n, kIdDeclaracao)) {
+            continue;
+        }
+        const pugi::xml_attribute a = n.attribute(kAtributoId);
+        const QString identificador = FerramentasXML::texto(a);
+        if (!a || !listados.contains(identificador) || indexados.contains(identificador)) {
+            remover.push_back(n);
+        } else {
+            indexados.insert(identificador);
+        }
+    }
+    for (const pugi::xml_node& n : remover) {
+        raiz.remove_child(n);
+    }
+    for (const QString& identificador : identificadores) {
+        if (!indexados.contains(identificador)) {
+            if (const auto id = identidadeNoArquivo(identificador)) {
+                FabricasXML::idDeclaracao().escrever(*id, raiz, EspacoNomes);
+            }
+        }
+    }
+    gravarIndice();
+}
+
+void RepositorioZORBXML::reconstruirIndice() {
+    pugi::xml_document& indice = *m_dados.cacheIdDeclaracoes;
+    pugi::xml_node raiz = FerramentasXML::iniciarDocumento(indice, kRaizIndice, EspacoNomes);
+    for (const QString& identificador : m_arquivos.identificadoresComDeclaracao()) {
+        if (const auto id = identidadeNoArquivo(identificador)) {
+            FabricasXML::idDeclaracao().escrever(*id, raiz, EspacoNomes);
+        }
+    }
+    gravarIndice();
+}
+
+void RepositorioZORBXML::gravarIndice() {
+    gravarDocumento(*m_dados.cacheIdDeclaracoes, m_caminhoIndice, kGravarIndice);
+}
+
+void RepositorioZORBXML::atualizarIndice(const IdDeclaracao& id) {
+    pugi::xml_document& indice = *m_dados.cacheIdDeclaracoes;
+    pugi::xml_node raiz = indice.document_element();
+    if (!raiz) {
+        raiz = FerramentasXML::iniciarDocumento(indice, kRaizIndice, EspacoNomes);
+    }
+    const pugi::xml_node antiga = entradaDoIndice(raiz, id.identificador());
+    FabricasXML::idDeclaracao().escrever(id, raiz, EspacoNomes, antiga);
+    if (antiga) {
+        raiz.remove_child(antiga);
+    }
+    gravarIndice();
+}
+
+std::shared_ptr<ColecaoIdDeclaracoes> RepositorioZORBXML::listarIdDeclaracoes() {
+    auto colecao = std::make_shared<ColecaoIdDeclaracoes>();
+    const pugi::xml_node raiz = m_dados.cacheIdDeclaracoes->document_element();
+    for (pugi::xml_node n = raiz.first_child(); n; n = n.next_sibling()) {
+        if (FerramentasXML::temNomeLocal(n, kIdDeclaracao)) {
+            if (auto id = FabricasXML::lerIdDeclaracao(n); id && IdDeclaracao::identificadorSeguro(id->identificador())) {
+                colecao->adicionar(std::make_shared<IdDeclaracao>(std::move(*id)));
+            }
+        }
+    }
+    return colecao;
+}
+
+std::shared_ptr<IdDeclaracao> RepositorioZORBXML::procurarIdDeclaracao(const QString& identificador) {
+    const auto lista = listarIdDeclaracoes();
+    for (const auto& id : *lista) {
+        if (id->identificador() == identificador) {
+            return id;
+        }
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+void RepositorioZORBXML::gravarDocumento(const pugi::xml_document& documento, const QString& caminho,
+                                         const QString& textoErro) {
+    // A document without its root is never written over a file.
+    if (!documento.document_element()) {
+        throw erroRepositorio(textoErro);
+    }
+    try {
+        GravacaoSegura::gravar(caminho, FerramentasXML::serializar(documento));
+    } catch (const std::exception&) {
+        throw erroRepositorio(textoErro);
+    }
+}
+
+void RepositorioZORBXML::gravarArquivoDeclaracao() {
+    if (m_idAberta && !m_caminhoDeclaracao.isEmpty()) {
+        gravarDocumento(*m_dados.cacheDeclaracao, m_caminhoDeclaracao, kGravarDeclaracao);
+    }
+}
+
+void RepositorioZORBXML::gravarArquivoGanhosCapital() {
+    if (m_idAberta && !m_caminhoGanhosCapital.isEmpty()) {
+        gravarDocumento(*m_dados.cacheGanhoCapital, m_caminhoGanhosCapital, kGravarGanhos);
+    }
+}
+
+void RepositorioZORBXML::gravarArquivoVariacaoCambial() {
+    if (m_idAberta && !m_caminhoVariacaoCambial.isEmpty()) {
+        gravarDocumento(*m_dados.cacheVariacaoCambial, m_caminhoVariacaoCambial, kGravarVariacao);
+    }
+}
+
+void RepositorioZORBXML::gravarDocumentosAbertos() {
+    gravarArquivoDeclaracao();
+    gravarArquivoGanhosCapital();
+    gravarArquivoVariacaoCambial();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The open declaration
+
+bool RepositorioZORBXML::ehDeclaracaoAberta(const IdDeclaracao& id) const {
+    return m_idAberta && m_idAberta->identificador() == id.identificador();
+}
+
+void RepositorioZORBXML::abrirArquivos(const IdDeclaracao& id) {
+    if (ehDeclaracaoAberta(id)) {
+        return;
+    }
+    gravarDocumentosAbertos();
+
+    const auto caminhos = caminhosDe(id.identificador());
+    if (!caminhos || !existe(caminhos->declaracao) || !existe(caminhos->ganhosCapital) ||
+        !existe(caminhos->variacaoCambial)) {
+        throw erroRepositorio(kArquivoNaoEncontrado);
+    }
+
+    DataModuleRepositorio novos;
+    struct Carga {
+        pugi::xml_document& documento;
+        const QString& caminho;
+        const char* raiz;
+        const char16_t* nome;
+    };
+    const Carga cargas[] = {
+        {*novos.cacheGanhoCapital, caminhos->ganhosCapital, kRaizGanhos, u"de Ganhos de Capital"},
+        {*novos.cacheVariacaoCambial, caminhos->variacaoCambial, kRaizVariacao, u"de Variação Cambial"},
+        {*novos.cacheDeclaracao, caminhos->declaracao, kRaizDeclaracao, u"da declaração"},
+    };
+    for (const Carga& c : cargas) {
+        const FerramentasXML::ResultadoCarga r = FerramentasXML::carregar(c.documento, c.caminho, c.raiz);
+        if (r.ok()) {
+            continue;
+        }
+        // Nothing of the failed declaration stays loaded, and its files are not touched.
+        m_dados.cacheDeclaracao->reset();
+        m_dados.cacheGanhoCapital->reset();
+        m_dados.cacheVariacaoCambial->reset();
+        fecharDeclaracao();
+        const QString arquivo = QStringLiteral("Erro Fatal, arquivo ") + QString::fromUtf16(c.nome);
+        if (r.situacao == FerramentasXML::ResultadoCarga::Situacao::Corrompido) {
+            throw erroRepositorio(arquivo + QStringLiteral(" está corrompido. Linha : ") +
+                                  QString::number(r.posicao.linha) + QStringLiteral(" Coluna : ") +
+                                  QString::number(r.posicao.coluna));
+        }
+        throw erroRepositorio(arquivo + QStringLiteral(" não pode ser aberto!"));
+    }
+
+    std::swap(m_dados.cacheDeclaracao, novos.cacheDeclaracao);
+    std::swap(m_dados.cacheGanhoCapital, novos.cacheGanhoCapital);
+    std::swap(m_dados.cacheVariacaoCambial, novos.cacheVariacaoCambial);
+    m_caminhoDeclaracao = caminhos->declaracao;
+    m_caminhoGanhosCapital = caminhos->ganhosCapital;
+    m_caminhoVariacaoCambial = caminhos->variacaoCambial;
+    m_idAberta = id;
+    // Every section reloads from the new documents; a declaration built for another identity goes.
+    m_donosCache.clear();
+    if (m_idCarregada && m_idCarregada->identificador() != id.identificador()) {
+        m_idCarregada.reset();
+        m_declaracao.reset();
+    }
+}
+
+void RepositorioZORBXML::fecharDeclaracao() {
+    m_idAberta.reset();
+    m_idCarregada.reset();
+    m_declaracao.reset();
+    m_donosCache.clear();
+    m_caminhoDeclaracao.clear();
+    m_caminhoGanhosCapital.clear();
+    m_caminhoVariacaoCambial.clear();
+}
+
+void RepositorioZORBXML::fecharSemGravar() { fecharDeclaracao(); }
+
+std::optional<IdDeclaracao> RepositorioZORBXML::donoCache(const QString& secao) const {
+    const auto p = m_donosCache.constFind(secao);
+    if (p == m_donosCache.constEnd()) {
+        return std::nullopt;
+    }
+    return *p;
+}
+
+void RepositorioZORBXML::definirDonoCache(const std::optional<IdDeclaracao>& id, const QString& secao) {
+    if (id) {
+        m_donosCache.insert(secao, *id);
+    } else {
+        m_donosCache.remove(secao);
+    }
+}
+
+void RepositorioZORBXML::registrarSecao(std::weak_ptr<ISecaoXML> secao) {
+    std::erase_if(m_secoes, [](const std::weak_ptr<ISecaoXML>& s) { return s.expired(); });
+    m_secoes.push_back(std::move(secao));
+}
+
+void RepositorioZORBXML::gravarSecoesPendentes() {
+    for (const auto& fraca : m_secoes) {
+        if (const auto secao = fraca.lock()) {
+            try {
+                secao->gravarPendente(*this);
+            } catch (const std::exception& e) {
+                TClasseStr::registrarLog(QString::fromUtf8(e.what()));
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Declarations
+
+std::shared_ptr<Declaracao> RepositorioZORBXML::construir(const std::shared_ptr<IdDeclaracao>& id) const {
+    if (id->completa()) {
+        return std::make_shared<DeclaracaoCompleta>(id);
+    }
+    return std::make_shared<DeclaracaoSimplificada>(id);
+}
+
+bool RepositorioZORBXML::existeDeclaracao(const IdDeclaracao& id) {
+    const auto caminho = m_arquivos.caminhoDeclaracao(id.identificador());
+    return caminho && existe(*caminho);
+}
+
+std::shared_ptr<Declaracao> RepositorioZORBXML::recuperarDeclaracao(const IdDeclaracao& id) {
+    if (ehDeclaracaoAberta(id) && m_declaracao && m_idCarregada &&
+        m_idCarregada->identificador() == id.identificador()) {
+        return m_declaracao;
+    }
+    if (!ehDeclaracaoAberta(id)) {
+        fecharSemGravar();
+    }
+    const auto caminhos = caminhosDe(id.identificador());
+    if (!caminhos) {
+        throw erroRepositorio(kRecuperandoDeclaracao);
+    }
+    // A declaration with any of its files on disk is read, never replaced by a new one: when it
+    // cannot be read the error reaches the caller and the files stay as they are.
+    const bool temArquivos =
+        existe(caminhos->declaracao) || existe(caminhos->ganhosCapital) || existe(caminhos->variacaoCambial);
+    std::shared_ptr<Declaracao> declaracao = temArquivos ? carregarDeclaracao(id) : criarDeclaracao(id);
+    declaracao->definirCadastros(m_cadastros);
+    return declaracao;
+}
+
+std::shared_ptr<Declaracao> RepositorioZORBXML::carregarDeclaracao(const IdDeclaracao& id) {
+    try {
+        abrirArquivos(id);
+        m_idCarregada = std::make_shared<IdDeclaracao>(id);
+        pugi::xml_node raiz = m_dados.cacheDeclaracao->document_element();
+        pugi::xml_node dados = FerramentasXML::filho(raiz, kDadosDeclaracao);
+        if (!dados) {
+            dados = raiz.prepend_child(kDadosDeclaracao);
+            FerramentasXML::garantirEspacoNomes(dados, EspacoNomes);
+        }
+        auto declaracao = construir(m_idCarregada);
+        FabricasXML::lerDadosDeclaracao(*declaracao, dados);
+        m_declaracao = declaracao;
+        return declaracao;
+    } catch (const ERepositorioXMLError&) {
+        fecharSemGravar();
+        throw;
+    } catch (const std::exception&) {
+        fecharSemGravar();
+        throw erroRepositorio(kRecuperandoDeclaracao);
+    }
+}
+
+std::shared_ptr<Declaracao> RepositorioZORBXML::criarDeclaracao(const IdDeclaracao& id) {
+    const auto caminhos = caminhosDe(id.identificador());
+    if (!caminhos) {
+        throw erroRepositorio(kRecuperandoDeclaracao);
+    }
+    auto idCarregada = std::make_shared<IdDeclaracao>(id);
+    auto declaracao = construir(idCarregada);
+
+    DataModuleRepositorio novos;
+    ModeloDocumentoXML::novaDeclaracao(*novos.cacheDeclaracao, EspacoNomes, id, *declaracao);
+    ModeloDocumentoXML::documentoVazio(*novos.cacheGanhoCapital, kRaizGanhos, EspacoNomes);
+    ModeloDocumentoXML::documentoVazio(*novos.cacheVariacaoCambial, kRaizVariacao, EspacoNomes);
+    try {
+        gravarDocumento(*novos.cacheDeclaracao, caminhos->declaracao, kGravarDeclaracao);
+        atualizarIndice(id);
+        gravarDocumento(*novos.cacheGanhoCapital, caminhos->ganhosCapital, kGravarGanhos);
+        gravarDocumento(*novos.cacheVariacaoCambial, caminhos->variacaoCambial, kGravarVariacao);
+    } catch (...) {
+        // None of the three files existed: what this call wrote goes, so that no half-made
+        // declaration is left that could never be opened.
+        m_arquivos.excluirArquivos(id.identificador());
+        if (pugi::xml_node raiz = m_dados.cacheIdDeclaracoes->document_element()) {
+            if (const pugi::xml_node entrada = entradaDoIndice(raiz, id.identificador())) {
+                raiz.remove_child(entrada);
+                try {
+                    gravarIndice();
+                } catch (const std::exception&) {
+                }
+            }
+        }
+        throw;
+    }
+
+    std::swap(m_dados.cacheDeclaracao, novos.cacheDeclaracao);
+    std::swap(m_dados.cacheGanhoCapital, novos.cacheGanhoCapital);
+    std::swap(m_dados.cacheVariacaoCambial, novos.cacheVariacaoCambial);
+    m_caminhoDeclaracao = caminhos->declaracao;
+    m_caminhoGanhosCapital = caminhos->ganhosCapital;
+    m_caminhoVariacaoCambial = caminhos->variacaoCambial;
+    m_idAberta = id;
+    m_donosCache.clear();
+    m_idCarregada = idCarregada;
+    m_declaracao = declaracao;
+    return declaracao;
+}
+
+void RepositorioZORBXML::salvarDeclaracao(const IdDeclaracao& id) {
+    if (!ehDeclaracaoAberta(id) || !m_declaracao || !m_idCarregada ||
+        m_idCarregada->identificador() != id.identificador()) {
+        throw erroRepositorio(kSalvarAntes);
+    }
+    comErroRepositorio(kSalvando, [&] {
+        // The identity given is the one kept (name, flags), in the declaration as in the store.
+        if (m_idCarregada.get() != &id) {
+            *m_idCarregada = id;
+        }
+        m_idAberta = id;
+
+        pugi::xml_node raiz = m_dados.cacheDeclaracao->document_element();
+        if (!raiz) {
+            throw erroRepositorio(kSalvando);
+        }
+        const pugi::xml_node dadosAntigos = FerramentasXML::filho(raiz, kDadosDeclaracao);
+        pugi::xml_node dados = FabricasXML::escreverDadosDeclaracao(*m_declaracao, raiz, EspacoNomes, dadosAntigos);
+        if (dadosAntigos) {
+            // The complete model's data survive a change to the simplified model.
+            if (!dynamic_cast<const DeclaracaoCompleta*>(m_declaracao.get())) {
+                if (const pugi::xml_node completa = FerramentasXML::filho(dadosAntigos, "Completa")) {
+                    dados.append_move(completa);
+                }
+            }
+            raiz.remove_child(dadosAntigos);
+        } else {
+            raiz.prepend_move(dados);
+        }
+
+        const pugi::xml_node idAntiga = FerramentasXML::filho(raiz, kIdDeclaracao);
+        pugi::xml_node idNova = FabricasXML::idDeclaracao().escrever(*m_idCarregada, raiz, EspacoNomes, idAntiga);
+        if (idAntiga) {
+            raiz.remove_child(idAntiga);
+        } else if (const pugi::xml_node primeiro = primeiroElemento(raiz); primeiro && primeiro != idNova) {
+            raiz.insert_move_after(idNova, primeiro);
+        }
+
+        gravarArquivoDeclaracao();
+        atualizarIndice(*m_idCarregada);
+    });
+}
+
+void RepositorioZORBXML::excluirDeclaracao(const IdDeclaracao& id) {
+    fecharDeclaracao();
+    if (pugi::xml_node raiz = m_dados.cacheIdDeclaracoes->document_element()) {
+        if (const pugi::xml_node entrada = entradaDoIndice(raiz, id.identificador())) {
+            raiz.remove_child(entrada);
+        }
+    }
+    gravarIndice();
+    m_arquivos.excluirArquivos(id.identificador());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Registries
+
+void RepositorioZORBXML::setCadastroContribuintes(std::shared_ptr<CadastroContribuintes> cadastro) {
+    m_cadastros.contribuintes = std::move(cadastro);
+}
+
+void RepositorioZORBXML::setCadastroConjuges(std::shared_ptr<CadastroConjuges> cadastro) {
+    m_cadastros.conjuges = std::move(cadastro);
+}
+
+void RepositorioZORBXML::setCadastroBens(std::shared_ptr<CadastroBens> cadastro) {
+    m_cadastros.bens = std::move(cadastro);
+}
+
+void RepositorioZORBXML::setCadastroDividas(std::shared_ptr<CadastroDividas> cadastro) {
+    m_cadastros.dividas = std::move(cadastro);
+}

@@ -1,0 +1,125 @@
+#pragma once
+// The XML declaration store: one folder per declaration with its three files (declaration, capital
+// gains, foreign-currency gains) and the index "declaracoes.xml", in the data folder. The files of
+// one declaration at a time (the open one) are loaded as documents; the section stores read and
+// write their sections of them.
+//
+// A declaration whose files exist but cannot be read is never replaced: the error reaches the caller
+// and the files stay as they are. Identifiers read from files become paths only when they are safe
+// (IdDeclaracao::identificadorSeguro) and equal their folder's name.
+
+#include "store/IRepositorioDeclaracao.h"
+#include "store/IRepositorioZORBXML.h"
+#include "store/TArqToolsXML.h"
+
+#include <QHash>
+#include <QString>
+
+#include <pugixml.hpp>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class RepositorioZORBXML final : public IRepositorioDeclaracao, public IRepositorioZORBXML {
+public:
+    // The namespace of every document the store writes.
+    static constexpr const char* EspacoNomes = "http://www.tvl.gov.br/declaracao";
+
+    // Reconciles the index with the declaration folders, or rebuilds it; never fails for the index.
+    explicit RepositorioZORBXML(const QString& pastaDados);
+    // Saves the sections with unsaved changes, then closes the open declaration.
+    ~RepositorioZORBXML() override;
+
+    RepositorioZORBXML(const RepositorioZORBXML&) = delete;
+    RepositorioZORBXML& operator=(const RepositorioZORBXML&) = delete;
+
+    // ---- IRepositorioDeclaracao ----
+    void salvarDeclaracao(const IdDeclaracao& id) override;
+    bool existeDeclaracao(const IdDeclaracao& id) override;
+    std::shared_ptr<Declaracao> recuperarDeclaracao(const IdDeclaracao& id) override;
+    std::shared_ptr<ColecaoIdDeclaracoes> listarIdDeclaracoes() override;
+    std::shared_ptr<IdDeclaracao> procurarIdDeclaracao(const QString& identificador) override;
+    void fecharDeclaracao() override;
+    void excluirDeclaracao(const IdDeclaracao& id) override;
+    void setCadastroContribuintes(std::shared_ptr<CadastroContribuintes> cadastro) override;
+    void setCadastroConjuges(std::shared_ptr<CadastroConjuges> cadastro) override;
+    void setCadastroBens(std::shared_ptr<CadastroBens> cadastro) override;
+    void setCadastroDividas(std::shared_ptr<CadastroDividas> cadastro) override;
+
+    // ---- IRepositorioZORBXML ----
+    bool ehDeclaracaoAberta(const IdDeclaracao& id) const override;
+    void abrirArquivos(const IdDeclaracao& id) override;
+    pugi::xml_document& documentoDeclaracao() override { return *m_dados.cacheDeclaracao; }
+    pugi::xml_document& documentoGanhosCapital() override { return *m_dados.cacheGanhoCapital; }
+    pugi::xml_document& documentoVariacaoCambial() override { return *m_dados.cacheVariacaoCambial; }
+    const char* espacoNomes() const override { return EspacoNomes; }
+    std::optional<IdDeclaracao> declaracaoAberta() const override { return m_idAberta; }
+    std::optional<IdDeclaracao> donoCache(const QString& secao) const override;
+    void definirDonoCache(const std::optional<IdDeclaracao>& id, const QString& secao) override;
+    void gravarArquivoDeclaracao() override;
+    void gravarArquivoGanhosCapital() override;
+    void gravarArquivoVariacaoCambial() override;
+    void registrarSecao(std::weak_ptr<ISecaoXML> secao) override;
+
+    // ---- for the factory and the tests ----
+    const TArqToolsXML& arquivos() const { return m_arquivos; }
+    const QString& caminhoIndice() const { return m_caminhoIndice; }
+    const pugi::xml_document& documentoIndice() const { return *m_dados.cacheIdDeclaracoes; }
+    // The identity whose Declaracao has been built, and that declaration.
+    std::shared_ptr<IdDeclaracao> idCarregada() const { return m_idCarregada; }
+    std::shared_ptr<Declaracao> declaracaoCarregada() const { return m_declaracao; }
+
+private:
+    // The four documents of the store.
+    struct DataModuleRepositorio {
+        std::unique_ptr<pugi::xml_document> cacheDeclaracao = std::make_unique<pugi::xml_document>();
+        std::unique_ptr<pugi::xml_document> cacheGanhoCapital = std::make_unique<pugi::xml_document>();
+        std::unique_ptr<pugi::xml_document> cacheVariacaoCambial = std::make_unique<pugi::xml_document>();
+        std::unique_ptr<pugi::xml_document> cacheIdDeclaracoes = std::make_unique<pugi::xml_document>();
+    };
+
+    // The three paths of an identity, none when the identifier is not safe.
+    struct Caminhos {
+        QString declaracao;
+        QString ganhosCapital;
+        QString variacaoCambial;
+    };
+    std::optional<Caminhos> caminhosDe(const QString& identificador) const;
+
+    // Index.
+    void sincronizarIndice();
+    void reconstruirIndice();
+    void gravarIndice();
+    // The identity inside the declaration file of a listed folder; none when the file cannot be
+    // read, has no identity or names another identifier.
+    std::optional<IdDeclaracao> identidadeNoArquivo(const QString& identificador) const;
+    void atualizarIndice(const IdDeclaracao& id);
+
+    // The open declaration.
+    void gravarDocumentosAbertos();
+    void gravarDocumento(const pugi::xml_document& documento, const QString& caminho, const QString& textoErro);
+    void fecharSemGravar();
+    std::shared_ptr<Declaracao> construir(const std::shared_ptr<IdDeclaracao>& id) const;
+    std::shared_ptr<Declaracao> carregarDeclaracao(const IdDeclaracao& id);
+    std::shared_ptr<Declaracao> criarDeclaracao(const IdDeclaracao& id);
+    void gravarSecoesPendentes();
+
+    TArqToolsXML m_arquivos;
+    QString m_caminhoIndice;
+    DataModuleRepositorio m_dados;
+
+    // The paths of the open declaration's files (empty when none is open).
+    QString m_caminhoDeclaracao;
+    QString m_caminhoGanhosCapital;
+    QString m_caminhoVariacaoCambial;
+
+    std::optional<IdDeclaracao> m_idAberta;
+    std::shared_ptr<IdDeclaracao> m_idCarregada;
+    std::shared_ptr<Declaracao> m_declaracao;
+
+    QHash<QString, IdDeclaracao> m_donosCache;
+    std::vector<std::weak_ptr<ISecaoXML>> m_secoes;
+
+    CadastrosDeclaracao m_cadastros;
+};
