@@ -1,13 +1,20 @@
 #pragma once
-// Controller of the taxpayer identification: the code-table lists the forms show.
+// Controller of the taxpayer identification: the taxpayer's record and the code-table lists the
+// forms show.
 
+#include "model/CadastroContribuintes.h"
 #include "tables/CadastroTabelas.h"
 
 #include <memory>
 
 class ControladorIdentificacao {
 public:
-    explicit ControladorIdentificacao(std::shared_ptr<CadastroTabelas> tabelas);
+    ControladorIdentificacao(std::shared_ptr<CadastroContribuintes> contribuintes,
+                             std::shared_ptr<CadastroTabelas> tabelas);
+
+    std::shared_ptr<Contribuinte> recuperarContribuinte(const IdDeclaracao& id) { return m_contribuintes->recuperar(id); }
+    void salvarContribuinte(const IdDeclaracao& id) { m_contribuintes->salvar(id); }
+    bool existeContribuinte(const IdDeclaracao& id) { return m_contribuintes->existe(id); }
 
     std::shared_ptr<IIteratorTabela> recuperarNaturezaOcupacao() { return m_tabelas->recuperarNaturezaOcupacao(); }
     std::shared_ptr<IIteratorTabela> recuperarOcupacaoPrincipal() { return m_tabelas->recuperarOcupacaoPrincipal(); }
@@ -26,5 +33,6 @@ public:
     std::shared_ptr<IIteratorTabela> recuperarBancos() { return m_tabelas->recuperarBancos(); }
 
 private:
+    std::shared_ptr<CadastroContribuintes> m_contribuintes;
     std::shared_ptr<CadastroTabelas> m_tabelas;
 };

@@ -1,5 +1,6 @@
 #include "core/FabricaZORB.h"
 #include "core/FachadaZORB.h"
+#include "PastaDeTrabalho.h"
 #include "tables/ElementoTabela.h"
 #include "util/Excecoes.h"
 #include "util/TIni.h"
@@ -14,21 +15,8 @@
 
 namespace {
 
-// A start folder with the shipped code tables, and a facade built over it.
-class FachadaComTabelas : public ::testing::Test {
+class FachadaComTabelas : public PastaDeTrabalho {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_pasta.isValid());
-        const QDir origem(QStringLiteral(ZORB_SOURCE_DIR "/data/TabelasBase"));
-        QDir().mkpath(m_pasta.filePath(QStringLiteral("TabelasBase")));
-        for (const QString& nome : origem.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
-            ASSERT_TRUE(QFile::copy(origem.filePath(nome), m_pasta.filePath(QStringLiteral("TabelasBase/") + nome)));
-        }
-        FabricaZORB::descartarFachada();
-        TIni::definirPastaInicio(m_pasta.path());
-    }
-    void TearDown() override { FabricaZORB::descartarFachada(); }
-
     static QStringList codigos(const std::shared_ptr<IIteratorTabela>& it) {
         QStringList lista;
         while (it->temProximo()) {
@@ -36,8 +24,6 @@ protected:
         }
         return lista;
     }
-
-    QTemporaryDir m_pasta;
 };
 
 } // namespace
@@ -96,8 +82,8 @@ TEST_F(FachadaComTabelas, ValidatorsCheckCodesThroughTheShippedTables) {
 }
 
 TEST_F(FachadaComTabelas, ATamperedTableFailsOnceThenIsEmpty) {
-    const QString caminho = m_pasta.filePath(QStringLiteral("TabelasBase/Bancos.txt"));
-    QFile arquivo(caminho);
+    const QString arquivoBancos = caminho(QStringLiteral("TabelasBase/Bancos.txt"));
+    QFile arquivo(arquivoBancos);
     ASSERT_TRUE(arquivo.open(QIODevice::ReadWrite));
     QByteArray bytes = arquivo.readAll();
     bytes[5] = bytes[5] == 'A' ? 'B' : 'A';
@@ -110,7 +96,7 @@ TEST_F(FachadaComTabelas, ATamperedTableFailsOnceThenIsEmpty) {
         f->recuperarBancos();
         FAIL() << "expected EInOutBasesError";
     } catch (const EInOutBasesError& e) {
-        EXPECT_EQ(e.mensagem(), QStringLiteral("Erro de checksum ao ler o arquivo %1").arg(QDir::toNativeSeparators(caminho)));
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Erro de checksum ao ler o arquivo %1").arg(QDir::toNativeSeparators(arquivoBancos)));
     }
     EXPECT_EQ(f->recuperarBancos()->quantidade(), 0);
     // The other tables are unaffected.
