@@ -263,52 +263,27 @@ TEST_F(RepositorioListaXMLTest, StoreUsedAfterTheMainStoreIsGoneRaisesItsTexts) 
     EXPECT_FALSE(bens->podeAbrir(minima));
 }
 
-// ---- cost with 10,000 items ----
+// ---- 10,000 items ----
+// Their speed is measured by the benchmarks; here only that a large ficha goes through whole.
 
-namespace {
-double segundos(const std::function<void()>& f) {
-    double melhor = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        melhor = std::min(melhor, static_cast<double>(t.nsecsElapsed()) / 1e9);
-    }
-    return melhor;
-}
-} // namespace
-
-TEST_F(RepositorioListaXMLTest, OpeningAndSavingTenThousandItemsCostsAboutParsingAndWritingTheFile) {
+TEST_F(RepositorioListaXMLTest, TenThousandItemsAreSortedSavedAndReadBack) {
     constexpr int N = 10000;
     criarDeclaracao(id(CpfA));
     const IdDeclaracao a = id(CpfA);
-    {
-        QElapsedTimer t;
-        t.start();
-        bens->recuperar(a, Ordenacao::Arquivo);
-        for (int i = 0; i < N; ++i) {
-            bens->incluir(a, bem(QString::number(i % 97), u"Bem número "_s + QString::number(i), i * 1.25));
-        }
-        bens->mudarOrdenacao(a, Ordenacao::Codigo);
-        bens->salvar(a);
-        RecordProperty("incluir_e_salvar_s", std::to_string(static_cast<double>(t.nsecsElapsed()) / 1e9));
+    bens->recuperar(a, Ordenacao::Arquivo);
+    for (int i = 0; i < N; ++i) {
+        bens->incluir(a, bem(QString::number(i % 97), u"Bem número "_s + QString::number(i), i * 1.25));
     }
-    ASSERT_EQ(bens->recuperar(a, Ordenacao::Atual)->quantidade(), N);
+    bens->mudarOrdenacao(a, Ordenacao::Codigo);
+    bens->salvar(a);
 
-    // The file itself: read, parsed and written back.
-    const double arquivo = segundos([&] {
-        pugi::xml_document d;
-        ASSERT_TRUE(FerramentasXML::carregar(d, dec(CpfA), "Declaracao").ok());
-        GravacaoSegura::gravar(dados() + QStringLiteral("copia.xml"), FerramentasXML::serializar(d));
-    });
-    // The store: open the files, read the section, sort it, write it and the file.
-    const double repositorio = segundos([&] {
-        rep->fecharDeclaracao();
-        const auto c = bens->recuperar(a, Ordenacao::Codigo);
-        ASSERT_EQ(c->quantidade(), N);
-        bens->salvar(a);
-    });
-    RecordProperty("arquivo_s", std::to_string(arquivo));
-    RecordProperty("repositorio_s", std::to_string(repositorio));
-    EXPECT_LT(repositorio, 12 * arquivo + 0.05) << "file " << arquivo << " s, store " << repositorio << " s";
+    rep->fecharDeclaracao();
+    const auto emOrdem = bens->recuperar(a, Ordenacao::Codigo);
+    ASSERT_EQ(emOrdem->quantidade(), N);
+    for (int i = 1; i < N; ++i) {
+        ASSERT_LE(emOrdem->item(i - 1)->codigo().toInt(), emOrdem->item(i)->codigo().toInt()) << i;
+    }
+    const auto noArquivo = bens->recuperar(a, Ordenacao::Arquivo);
+    EXPECT_EQ(noArquivo->item(N - 1)->discriminacao(), u"Bem número "_s + QString::number(N - 1));
+    EXPECT_DOUBLE_EQ(noArquivo->item(N - 1)->valorAnoAtual(), (N - 1) * 1.25);
 }
