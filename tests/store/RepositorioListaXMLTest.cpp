@@ -8,10 +8,8 @@
 
 #include "util/GravacaoSegura.h"
 
-#include <QElapsedTimer>
 
 #include <algorithm>
-#include <chrono>
 
 using namespace ambiente;
 using namespace Qt::StringLiterals;
