@@ -54,6 +54,15 @@ public:
 
     virtual int contextoAjuda() const { return 0; }
 
+    // Stores the value of the field that has the focus, as leaving it would. Every navigation and
+    // command of the main window calls this first; false when the field refused its value (the
+    // error was shown and the focus stays there), and the command must not go on.
+    virtual bool confirmarCampoAtual() { return true; }
+
+signals:
+    // A field was stored: an embedded pending-issue list may follow the change.
+    void controleAtivoMudou();
+
 protected:
     std::shared_ptr<FachadaZORB> fachada() const { return m_fachada; }
     const IdDeclaracao& idAtual() const { return m_id; }
