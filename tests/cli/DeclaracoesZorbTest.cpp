@@ -106,7 +106,7 @@ TEST_F(DeclaracoesZorb, WrongUsageExitsWith64AndWritesNothing) {
         {{QStringLiteral("nova"), CpfB, QStringLiteral("MARIA SOUZA"), QStringLiteral("--completo")},
          QStringLiteral("zorb: opção desconhecida para nova: --completo\n") + usoNova},
         {{QStringLiteral("excluir")}, QStringLiteral("zorb: faltam argumentos para excluir")},
-        {{QStringLiteral("pendencias"), CpfA, CpfB}, QStringLiteral("zorb: argumentos demais para pendencias")},
+        {{QStringLiteral("pendencias"), CpfA, CpfB}, QStringLiteral("zorb: argumentos demais para pendencias: ") + CpfB},
         {{QStringLiteral("tabela"), QStringLiteral("Planetas")},
          QStringLiteral("zorb: tabela desconhecida: Planetas\nUso: zorb [--pasta DIR] tabela NOME\n")},
         {{QStringLiteral("validar"), QStringLiteral("placa"), QStringLiteral("ABC1234")},
