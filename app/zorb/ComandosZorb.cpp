@@ -30,9 +30,13 @@ FachadaZORB& ContextoZorb::fachada() {
     return *m_fachada;
 }
 
-QString ContextoZorb::pastaDados() const { return TIni::obter()->PastaDados(); }
+QString ContextoZorb::pastaDados() const {
+    return TIni::obter()->PastaDados();
+}
 
-bool ContextoZorb::existePastaDados() const { return QFileInfo(pastaDados()).isDir(); }
+bool ContextoZorb::existePastaDados() const {
+    return QFileInfo(pastaDados()).isDir();
+}
 
 void ContextoZorb::exigirPastaDados() const {
     if (!existePastaDados()) {
@@ -255,7 +259,8 @@ double valorDigitado(const QString& texto) {
             return *valor;
         }
     }
-    throw ERecusaZorb(QStringLiteral("valor não numérico: ") + texto + QStringLiteral(" (escreva-o como 1234,56)"));
+    throw ERecusaZorb(QStringLiteral("valor não numérico: ") + texto +
+                      QStringLiteral(" (escreva-o como 1234,56)"));
 }
 
 struct ValidacaoZorb {
@@ -292,7 +297,9 @@ int validar(ContextoZorb& contexto, const ArgumentosComando& args) {
 // ---------------------------------------------------------------------------------------------
 // The table of commands
 
-QString juntar(const QStringList& nomes) { return nomes.join(QStringLiteral(", ")); }
+QString juntar(const QStringList& nomes) {
+    return nomes.join(QStringLiteral(", "));
+}
 
 } // namespace
 
@@ -316,49 +323,80 @@ QStringList tiposValidacao() {
 
 const std::vector<ComandoZorb>& todos() {
     static const std::vector<ComandoZorb> comandos = {
-        {QStringLiteral("listar"), QStringLiteral("listar"), QStringLiteral("lista as declarações"),
-         QStringLiteral("Uma linha por declaração, na ordem do índice:\n"
-                        "  CPF<TAB>Nome<TAB>completa|simplificada<TAB>gravada|nao-gravada<TAB>S|N|-\n"
-                        "O último campo é a resposta a \"Esta declaração é retificadora\" (- quando não respondida).\n"
-                        "Sem a pasta de dados, não lista nada e não a cria.\n"),
-         {}, 0, 0, &listar},
-        {QStringLiteral("nova"), QStringLiteral("nova CPF NOME (--completa|--simplificada)"),
+        {QStringLiteral("listar"),
+         QStringLiteral("listar"),
+         QStringLiteral("lista as declarações"),
+         QStringLiteral(
+             "Uma linha por declaração, na ordem do índice:\n"
+             "  CPF<TAB>Nome<TAB>completa|simplificada<TAB>gravada|nao-gravada<TAB>S|N|-\n"
+             "O último campo é a resposta a \"Esta declaração é retificadora\" (- quando não respondida).\n"
+             "Sem a pasta de dados, não lista nada e não a cria.\n"),
+         {},
+         0,
+         0,
+         &listar},
+        {QStringLiteral("nova"),
+         QStringLiteral("nova CPF NOME (--completa|--simplificada)"),
          QStringLiteral("cria uma declaração e escreve o seu CPF"),
-         QStringLiteral("Cria a declaração do CPF (com ou sem pontos e hífen) em nome de NOME, do modelo completo\n"
-                        "ou simplificado, como o diálogo \"Nova declaração\": confere o CPF, recusa um CPF que já\n"
-                        "tem declaração e confere o nome. Escreve o CPF com os seus 11 dígitos.\n"
-                        "A pasta de dados é criada se ainda não existir.\n"),
-         {QStringLiteral("--completa"), QStringLiteral("--simplificada")}, 2, 2, &nova},
-        {QStringLiteral("excluir"), QStringLiteral("excluir CPF [--forcar]"),
+         QStringLiteral(
+             "Cria a declaração do CPF (com ou sem pontos e hífen) em nome de NOME, do modelo completo\n"
+             "ou simplificado, como o diálogo \"Nova declaração\": confere o CPF, recusa um CPF que já\n"
+             "tem declaração e confere o nome. Escreve o CPF com os seus 11 dígitos.\n"
+             "A pasta de dados é criada se ainda não existir.\n"),
+         {QStringLiteral("--completa"), QStringLiteral("--simplificada")},
+         2,
+         2,
+         &nova},
+        {QStringLiteral("excluir"),
+         QStringLiteral("excluir CPF [--forcar]"),
          QStringLiteral("exclui a declaração de um CPF"),
          QStringLiteral("Exclui a declaração do CPF: a sua entrada no índice e os seus arquivos.\n"
                         "Uma declaração danificada (que não pode ser aberta) só é excluída com --forcar.\n"),
-         {QStringLiteral("--forcar")}, 1, 1, &excluir},
-        {QStringLiteral("pendencias"), QStringLiteral("pendencias CPF"),
+         {QStringLiteral("--forcar")},
+         1,
+         1,
+         &excluir},
+        {QStringLiteral("pendencias"),
+         QStringLiteral("pendencias CPF"),
          QStringLiteral("verifica a declaração e lista as suas pendências"),
          QStringLiteral("Verifica a declaração inteira. Uma linha por pendência, na ordem da verificação:\n"
                         "  ERRO|AVISO<TAB>ficha<TAB>campo<TAB>item<TAB>mensagem\n"
                         "Código de saída: 0 sem pendências, 1 somente avisos, 2 ao menos um erro.\n"
                         "Quando a declaração não pode ser verificada, nada é listado, a mensagem vai para a\n"
                         "saída de erros e o código de saída é 1.\n"),
-         {}, 1, 1, &pendencias},
-        {QStringLiteral("tabela"), QStringLiteral("tabela NOME"), QStringLiteral("lista uma tabela de códigos"),
+         {},
+         1,
+         1,
+         &pendencias},
+        {QStringLiteral("tabela"),
+         QStringLiteral("tabela NOME"),
+         QStringLiteral("lista uma tabela de códigos"),
          QStringLiteral("Lista as linhas da tabela de códigos NOME: codigo<TAB>descricao.\n"
                         "  Representacoes: codigo<TAB>cidade<TAB>pais<TAB>representacao\n"
                         "  OcupPrincipal1 (os grupos): codigo<TAB>descricao\n"
                         "  OcupPrincipal2 ou OcupPrincipal (as ocupações): grupo<TAB>codigo<TAB>descricao\n"
                         "Tabelas: ") +
              juntar(nomesTabelas()) + QStringLiteral(".\n"),
-         {}, 1, 1, &tabela},
-        {QStringLiteral("validar"), QStringLiteral("validar TIPO VALOR"), QStringLiteral("confere um valor"),
-         QStringLiteral("Confere VALOR como o programa o confere e escreve ok; quando o valor é recusado, escreve\n"
-                        "a mensagem do programa na saída de erros e termina com 1.\n"
-                        "TIPO: ") +
+         {},
+         1,
+         1,
+         &tabela},
+        {QStringLiteral("validar"),
+         QStringLiteral("validar TIPO VALOR"),
+         QStringLiteral("confere um valor"),
+         QStringLiteral(
+             "Confere VALOR como o programa o confere e escreve ok; quando o valor é recusado, escreve\n"
+             "a mensagem do programa na saída de erros e termina com 1.\n"
+             "TIPO: ") +
              juntar(tiposValidacao()) +
-             QStringLiteral(".\n"
-                            "Datas como dd/mm/aaaa, valores como 1234,56. CPF, CNPJ, CEP e recibo podem ter pontos,\n"
-                            "barras e hífens; o título de eleitor é completado com zeros à esquerda.\n"),
-         {}, 2, 2, &validar},
+             QStringLiteral(
+                 ".\n"
+                 "Datas como dd/mm/aaaa, valores como 1234,56. CPF, CNPJ, CEP e recibo podem ter pontos,\n"
+                 "barras e hífens; o título de eleitor é completado com zeros à esquerda.\n"),
+         {},
+         2,
+         2,
+         &validar},
     };
     return comandos;
 }

@@ -23,7 +23,8 @@ constexpr int kFalhaInesperada = 70;
 
 } // namespace
 
-FerramentaZorb::FerramentaZorb(std::ostream& saida, std::ostream& erros) : m_erros(erros), m_saida(saida, erros) {}
+FerramentaZorb::FerramentaZorb(std::ostream& saida, std::ostream& erros)
+    : m_erros(erros), m_saida(saida, erros) {}
 
 QString FerramentaZorb::ajudaGeral() {
     qsizetype largura = 0;
@@ -62,7 +63,8 @@ QString FerramentaZorb::ajudaGeral() {
 }
 
 QString FerramentaZorb::ajudaComando(const ComandoZorb& comando) {
-    return QStringLiteral("Uso: zorb [--pasta DIR] ") + comando.uso + QStringLiteral("\n\n") + comando.descricao;
+    return QStringLiteral("Uso: zorb [--pasta DIR] ") + comando.uso + QStringLiteral("\n\n") +
+           comando.descricao;
 }
 
 int FerramentaZorb::executar(const QStringList& palavras) {
@@ -98,8 +100,8 @@ int FerramentaZorb::executarComando(const QStringList& palavras) {
         if (!comando) {
             throw EUsoZorb(QStringLiteral("comando desconhecido: ") + linha.comando);
         }
-        const ArgumentosComando args = ArgumentosComando::analisar(comando->nome, linha.argumentos, comando->opcoes,
-                                                                   comando->minimo, comando->maximo);
+        const ArgumentosComando args = ArgumentosComando::analisar(
+            comando->nome, linha.argumentos, comando->opcoes, comando->minimo, comando->maximo);
         if (args.ajuda) {
             m_saida.texto(ajudaComando(*comando));
             return kSucesso;

@@ -4,9 +4,13 @@
 
 namespace {
 
-bool ehAjuda(const QString& palavra) { return palavra == u"--help" || palavra == u"-h"; }
+bool ehAjuda(const QString& palavra) {
+    return palavra == u"--help" || palavra == u"-h";
+}
 
-bool ehOpcao(const QString& palavra) { return palavra.startsWith(u"--") || palavra == u"-h"; }
+bool ehOpcao(const QString& palavra) {
+    return palavra.startsWith(u"--") || palavra == u"-h";
+}
 
 } // namespace
 
@@ -71,7 +75,8 @@ ArgumentosComando ArgumentosComando::analisar(const QString& comando, const QStr
         throw EUsoZorb(QStringLiteral("faltam argumentos para %1").arg(comando), comando);
     }
     if (args.posicionais.size() > maximo) {
-        throw EUsoZorb(QStringLiteral("argumentos demais para %1: %2").arg(comando, args.posicionais.mid(maximo).join(u' ')),
+        throw EUsoZorb(QStringLiteral("argumentos demais para %1: %2")
+                           .arg(comando, args.posicionais.mid(maximo).join(u' ')),
                        comando);
     }
     return args;

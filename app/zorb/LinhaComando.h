@@ -35,6 +35,6 @@ struct ArgumentosComando {
     // EUsoZorb (naming the command) for an option not in `aceitas` or a number of positional
     // arguments outside [minimo, maximo]. With "--help" or "-h" only `ajuda` is set and nothing else
     // is checked.
-    static ArgumentosComando analisar(const QString& comando, const QStringList& palavras, const QStringList& aceitas,
-                                      int minimo, int maximo);
+    static ArgumentosComando analisar(const QString& comando, const QStringList& palavras,
+                                      const QStringList& aceitas, int minimo, int maximo);
 };

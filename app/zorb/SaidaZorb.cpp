@@ -16,7 +16,8 @@ SaidaZorb::SaidaZorb(std::ostream& saida, std::ostream& erros) : m_saida(saida),
 QString SaidaZorb::campo(const QString& texto) {
     QString limpo = texto;
     for (QChar& c : limpo) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator) {
             c = u' ';
         }
     }
@@ -35,7 +36,9 @@ void SaidaZorb::registro(const QStringList& campos) {
     escrever(m_saida, linha);
 }
 
-void SaidaZorb::texto(const QString& texto) { escrever(m_saida, texto); }
+void SaidaZorb::texto(const QString& texto) {
+    escrever(m_saida, texto);
+}
 
 void SaidaZorb::mensagem(const QString& mensagem) {
     escrever(m_erros, QStringLiteral("zorb: ") + mensagem + u'\n');

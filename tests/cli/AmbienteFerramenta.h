@@ -34,8 +34,8 @@ struct Resultado {
 };
 
 inline void PrintTo(const Resultado& r, std::ostream* os) {
-    *os << "exit " << r.codigo << ", stdout \"" << r.saida.toStdString() << "\", stderr \"" << r.erros.toStdString()
-        << '"';
+    *os << "exit " << r.codigo << ", stdout \"" << r.saida.toStdString() << "\", stderr \""
+        << r.erros.toStdString() << '"';
 }
 
 // Every file and folder under the folder: its content (or "<pasta>") and modification time.
@@ -48,7 +48,8 @@ using Retrato = QMap<QString, EstadoArquivo>;
 
 inline Retrato retrato(const QString& pasta) {
     Retrato r;
-    QDirIterator it(pasta, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(pasta, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString caminho = it.next();
         const QFileInfo info(caminho);
@@ -77,7 +78,8 @@ protected:
         }
         QFile ini(caminho(QStringLiteral("ZORB2003.INI")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[Preferencias]\r\nOrdPorCPF=0\r\nOrdDescendente=0\r\nPendenciaAberta=0\r\nEfetuarLog=0\r\n");
+        ini.write(
+            "[Preferencias]\r\nOrdPorCPF=0\r\nOrdDescendente=0\r\nPendenciaAberta=0\r\nEfetuarLog=0\r\n");
     }
 
     QString caminho(const QString& relativo) const { return m_pasta.filePath(relativo); }
@@ -112,8 +114,9 @@ protected:
 
     // A declaration created by the tool.
     void criar(const QString& cpf, const QString& nome, bool completa) const {
-        const Resultado r = zorb({QStringLiteral("nova"), cpf, nome,
-                                  completa ? QStringLiteral("--completa") : QStringLiteral("--simplificada")});
+        const Resultado r =
+            zorb({QStringLiteral("nova"), cpf, nome,
+                  completa ? QStringLiteral("--completa") : QStringLiteral("--simplificada")});
         ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
     }
 

@@ -7,9 +7,9 @@
 #include "model/Contribuinte.h"
 #include "model/Declaracao.h"
 #include "tables/ElementoTabelaComposite.h"
+#include "util/Excecoes.h"
 #include "util/TIni.h"
 #include "util/Validador.h"
-#include "util/Excecoes.h"
 
 using namespace ferramenta;
 
@@ -43,7 +43,8 @@ protected:
                 break;
             }
         }
-        const auto grupo = std::dynamic_pointer_cast<const ElementoTabelaComposite>(f->recuperarOcupacaoPrincipal()->proximo());
+        const auto grupo = std::dynamic_pointer_cast<const ElementoTabelaComposite>(
+            f->recuperarOcupacaoPrincipal()->proximo());
         ASSERT_TRUE(grupo);
         contribuinte->setOcupacaoPrincipal(*grupo->subtabela()->lista()->front());
         const auto ufs = f->recuperarUFs();
@@ -66,7 +67,8 @@ protected:
 // A voter registration number that passes its check digits.
 QString tituloValido() {
     for (int sufixo = 0; sufixo < 100; ++sufixo) {
-        const QString titulo = QStringLiteral("10234567801") + QStringLiteral("%1").arg(sufixo, 2, 10, QChar(u'0'));
+        const QString titulo =
+            QStringLiteral("10234567801") + QStringLiteral("%1").arg(sufixo, 2, 10, QChar(u'0'));
         try {
             Validador::verificarTituloEleitor(titulo);
             return titulo;
@@ -100,7 +102,8 @@ TEST_F(ConsultasZorb, CheckExitsWith0WithoutIssues1WithWarningsOnly2WithErrors) 
         EXPECT_EQ(r.saida + r.erros, QString());
     }
     r = zorb({QStringLiteral("listar")});
-    EXPECT_EQ(r.linhas().first(), CpfA + QStringLiteral("\tJOSE DA SILVA\tcompleta\tnao-gravada\tN")) << "answered: N";
+    EXPECT_EQ(r.linhas().first(), CpfA + QStringLiteral("\tJOSE DA SILVA\tcompleta\tnao-gravada\tN"))
+        << "answered: N";
 }
 
 TEST_F(ConsultasZorb, EveryCodeTableIsListedWithItsFields) {
@@ -108,9 +111,20 @@ TEST_F(ConsultasZorb, EveryCodeTableIsListedWithItsFields) {
         const char* nome;
         int campos;
     } casos[] = {
-        {"Paises", 2}, {"UFs", 2}, {"NaturezaOcupacao", 2}, {"Representacoes", 4}, {"OcupPrincipal1", 2},
-        {"OcupPrincipal2", 3}, {"OcupPrincipal", 3}, {"Dependencias", 2}, {"TipoBens", 2}, {"TipoBensAR", 2},
-        {"TipoDivida", 2}, {"TipoPagamentos", 2}, {"TipoAtividadesRurais", 2}, {"CondicoesExploracao", 2},
+        {"Paises", 2},
+        {"UFs", 2},
+        {"NaturezaOcupacao", 2},
+        {"Representacoes", 4},
+        {"OcupPrincipal1", 2},
+        {"OcupPrincipal2", 3},
+        {"OcupPrincipal", 3},
+        {"Dependencias", 2},
+        {"TipoBens", 2},
+        {"TipoBensAR", 2},
+        {"TipoDivida", 2},
+        {"TipoPagamentos", 2},
+        {"TipoAtividadesRurais", 2},
+        {"CondicoesExploracao", 2},
         {"Bancos", 2},
     };
     for (const Caso& c : casos) {
@@ -141,7 +155,8 @@ TEST_F(ConsultasZorb, EveryCodeTableIsListedWithItsFields) {
     for (const QString& o : ocupacoes) {
         EXPECT_TRUE(codigosGrupos.contains(o.section(u'\t', 0, 0))) << o.toStdString();
     }
-    EXPECT_EQ(zorb({QStringLiteral("tabela"), QStringLiteral("ufs")}).saida, ufs.saida) << "names in any case";
+    EXPECT_EQ(zorb({QStringLiteral("tabela"), QStringLiteral("ufs")}).saida, ufs.saida)
+        << "names in any case";
 }
 
 TEST_F(ConsultasZorb, TableThatFailsToLoadGivesItsMessage) {
@@ -157,13 +172,15 @@ TEST_F(ConsultasZorb, TableThatFailsToLoadGivesItsMessage) {
     Resultado r = zorb({QStringLiteral("tabela"), QStringLiteral("UFs")});
     EXPECT_EQ(r.codigo, 1);
     EXPECT_EQ(r.saida, QString());
-    EXPECT_EQ(r.erros, QStringLiteral("Erro: Erro de checksum ao ler o arquivo ") + arquivo + QStringLiteral(".\n"));
+    EXPECT_EQ(r.erros,
+              QStringLiteral("Erro: Erro de checksum ao ler o arquivo ") + arquivo + QStringLiteral(".\n"));
 
     ASSERT_TRUE(QFile::remove(caminho(QStringLiteral("TabelasBase/Bancos.txt"))));
     r = zorb({QStringLiteral("tabela"), QStringLiteral("Bancos")});
     EXPECT_EQ(r.codigo, 1);
     EXPECT_TRUE(r.erros.startsWith(QStringLiteral("Erro: "))) << r.erros.toStdString();
-    EXPECT_EQ(zorb({QStringLiteral("tabela"), QStringLiteral("Paises")}).codigo, 0) << "the other tables still load";
+    EXPECT_EQ(zorb({QStringLiteral("tabela"), QStringLiteral("Paises")}).codigo, 0)
+        << "the other tables still load";
 }
 
 TEST_F(ConsultasZorb, ValuesAreCheckedAsTheProgramChecksThem) {
@@ -174,28 +191,37 @@ TEST_F(ConsultasZorb, ValuesAreCheckedAsTheProgramChecksThem) {
     } casos[] = {
         {"cpf", QStringLiteral("111.444.777-35"), {}},
         {"cpf", QStringLiteral("11144477735"), {}},
-        {"cpf", QStringLiteral("00000000191"), QStringLiteral("Erro: Número de inscrição no CPF inválido.\n")},
+        {"cpf", QStringLiteral("00000000191"),
+         QStringLiteral("Erro: Número de inscrição no CPF inválido.\n")},
         {"cpf", QStringLiteral(""), QStringLiteral("Erro: Número de inscrição no CPF em branco.\n")},
         {"cnpj", QStringLiteral("00.000.000/0001-91"), {}},
-        {"cnpj", QStringLiteral("00000000000192"), QStringLiteral("Erro: Número de inscrição no CNPJ inválido.\n")},
-        {"titulo", QStringLiteral(""), QStringLiteral("Erro: Número do título eleitoral em branco. Informe-o, se houver.\n")},
-        {"titulo", QStringLiteral("1023456780100"), QStringLiteral("Erro: Número do título eleitoral inválido.\n")},
+        {"cnpj", QStringLiteral("00000000000192"),
+         QStringLiteral("Erro: Número de inscrição no CNPJ inválido.\n")},
+        {"titulo", QStringLiteral(""),
+         QStringLiteral("Erro: Número do título eleitoral em branco. Informe-o, se houver.\n")},
+        {"titulo", QStringLiteral("1023456780100"),
+         QStringLiteral("Erro: Número do título eleitoral inválido.\n")},
         {"nome", QStringLiteral("JOSE DA SILVA III"), {}},
-        {"nome", QStringLiteral("JOSE III SILVA"), QStringLiteral("Erro: Nome com 3 caracteres iguais consecutivos.\n")},
+        {"nome", QStringLiteral("JOSE III SILVA"),
+         QStringLiteral("Erro: Nome com 3 caracteres iguais consecutivos.\n")},
         {"data", QStringLiteral("17/05/1960"), {}},
         {"data", QStringLiteral("01/01/2003"), QStringLiteral("Erro: Data inválida.\n")},
         {"data", QStringLiteral("01/01/1872"), QStringLiteral("Erro: Data inválida.\n")},
-        {"data", QStringLiteral("01/01/999"), QStringLiteral("Erro: O ano informado tem 3 dígitos. Corrija-o.\n")},
+        {"data", QStringLiteral("01/01/999"),
+         QStringLiteral("Erro: O ano informado tem 3 dígitos. Corrija-o.\n")},
         {"valor", QStringLiteral("1234,56"), {}},
         {"valor", QStringLiteral("-5"), {}},
-        {"valor", QStringLiteral("1234,567"), QStringLiteral("Erro: Parte fracionária com mais de dois dígitos.\n")},
-        {"valor", QStringLiteral("123456789012"), QStringLiteral("Erro: Valor informado excede o tamanho do campo.\n")},
+        {"valor", QStringLiteral("1234,567"),
+         QStringLiteral("Erro: Parte fracionária com mais de dois dígitos.\n")},
+        {"valor", QStringLiteral("123456789012"),
+         QStringLiteral("Erro: Valor informado excede o tamanho do campo.\n")},
         {"valor", QStringLiteral("1234.56"),
          QStringLiteral("zorb: valor não numérico: 1234.56 (escreva-o como 1234,56)\n")},
         {"recibo", QStringLiteral(""), QStringLiteral("Erro: Número de Recibo em branco.\n")},
         {"recibo", QStringLiteral("123456789000"), QStringLiteral("Erro: Número de Recibo Inválido.\n")},
         {"cep", QStringLiteral("01310-100"), {}},
-        {"cep", QStringLiteral("0131010"), QStringLiteral("Erro: CEP inválido. Informe-o com oito dígitos numéricos.\n")},
+        {"cep", QStringLiteral("0131010"),
+         QStringLiteral("Erro: CEP inválido. Informe-o com oito dígitos numéricos.\n")},
         {"ddd", QStringLiteral("61"), {}},
         {"ddd", QStringLiteral("6"), QStringLiteral("Erro: O campo DDD deve ter 2 dígitos.\n")},
         {"ddd", QStringLiteral("6x"), QStringLiteral("Erro: DDD inválido.\n")},
@@ -213,7 +239,8 @@ TEST_F(ConsultasZorb, OutputThatCannotBeWrittenIsAnUnexpectedFailure) {
     if (!QFileInfo::exists(QStringLiteral("/dev/full"))) {
         GTEST_SKIP() << "no /dev/full here";
     }
-    const Resultado r = executarEm(pasta(), {QStringLiteral("tabela"), QStringLiteral("Paises")}, QStringLiteral("/dev/full"));
+    const Resultado r = executarEm(pasta(), {QStringLiteral("tabela"), QStringLiteral("Paises")},
+                                   QStringLiteral("/dev/full"));
     EXPECT_EQ(r.codigo, 70);
     EXPECT_EQ(r.erros, QStringLiteral("zorb: erro de escrita na saída padrão\n"));
 }

@@ -8,14 +8,14 @@ namespace {
 
 class DeclaracoesZorb : public AmbienteFerramenta {};
 
-const QString kJaExiste = QStringLiteral(
-    "Atenção: Já existe Declaração para este CPF. Utilize a opção Abrir no Menu Declaração ou corrija o CPF.\n");
+const QString kJaExiste = QStringLiteral("Atenção: Já existe Declaração para este CPF. Utilize a opção Abrir "
+                                         "no Menu Declaração ou corrija o CPF.\n");
 
 } // namespace
 
 TEST_F(DeclaracoesZorb, CreatesListsChecksAndDeletes) {
-    Resultado r = zorb({QStringLiteral("nova"), QStringLiteral("111.444.777-35"), QStringLiteral("JOSE DA SILVA"),
-                        QStringLiteral("--completa")});
+    Resultado r = zorb({QStringLiteral("nova"), QStringLiteral("111.444.777-35"),
+                        QStringLiteral("JOSE DA SILVA"), QStringLiteral("--completa")});
     EXPECT_EQ(r.codigo, 0);
     EXPECT_EQ(r.saida, CpfA + u'\n');
     EXPECT_EQ(r.erros, QString());
@@ -68,9 +68,13 @@ TEST_F(DeclaracoesZorb, StartFolderIsTheCurrentFolderOrTheOneGiven) {
     QTemporaryDir outra;
     ASSERT_TRUE(outra.isValid());
     const QString esperado = CpfA + QStringLiteral("\tJOSE DA SILVA\tcompleta\tnao-gravada\t-\n");
-    EXPECT_EQ(executarEm(outra.path(), {QStringLiteral("--pasta"), pasta(), QStringLiteral("listar")}).saida, esperado);
-    EXPECT_EQ(executarEm(outra.path(), {QStringLiteral("--pasta=") + pasta(), QStringLiteral("listar")}).saida, esperado);
-    EXPECT_EQ(executarEm(outra.path(), {QStringLiteral("listar")}).saida, QString()) << "another folder, no declaration";
+    EXPECT_EQ(executarEm(outra.path(), {QStringLiteral("--pasta"), pasta(), QStringLiteral("listar")}).saida,
+              esperado);
+    EXPECT_EQ(
+        executarEm(outra.path(), {QStringLiteral("--pasta=") + pasta(), QStringLiteral("listar")}).saida,
+        esperado);
+    EXPECT_EQ(executarEm(outra.path(), {QStringLiteral("listar")}).saida, QString())
+        << "another folder, no declaration";
     EXPECT_TRUE(QDir(outra.path()).isEmpty()) << "and nothing created there";
 
     // The data folder named by the settings file.
@@ -87,13 +91,15 @@ TEST_F(DeclaracoesZorb, WrongUsageExitsWith64AndWritesNothing) {
     envelhecer();
     const Retrato antes = retrato(pasta());
     const QString dica = QStringLiteral("Use \"zorb --help\" para ver os comandos.\n");
-    const QString usoNova = QStringLiteral("Uso: zorb [--pasta DIR] nova CPF NOME (--completa|--simplificada)\n");
+    const QString usoNova =
+        QStringLiteral("Uso: zorb [--pasta DIR] nova CPF NOME (--completa|--simplificada)\n");
     struct Caso {
         QStringList argumentos;
         QString erros; // exact, or only its first line when it ends without "\n"
     } casos[] = {
         {{QStringLiteral("voar")}, QStringLiteral("zorb: comando desconhecido: voar\n") + dica},
-        {{QStringLiteral("--xyz"), QStringLiteral("listar")}, QStringLiteral("zorb: opção desconhecida: --xyz\n") + dica},
+        {{QStringLiteral("--xyz"), QStringLiteral("listar")},
+         QStringLiteral("zorb: opção desconhecida: --xyz\n") + dica},
         {{QStringLiteral("--pasta")}, QStringLiteral("zorb: a opção --pasta precisa de uma pasta\n") + dica},
         {{QStringLiteral("listar"), QStringLiteral("tudo")},
          QStringLiteral("zorb: argumentos demais para listar: tudo\nUso: zorb [--pasta DIR] listar\n")},
@@ -106,12 +112,14 @@ TEST_F(DeclaracoesZorb, WrongUsageExitsWith64AndWritesNothing) {
         {{QStringLiteral("nova"), CpfB, QStringLiteral("MARIA SOUZA"), QStringLiteral("--completo")},
          QStringLiteral("zorb: opção desconhecida para nova: --completo\n") + usoNova},
         {{QStringLiteral("excluir")}, QStringLiteral("zorb: faltam argumentos para excluir")},
-        {{QStringLiteral("pendencias"), CpfA, CpfB}, QStringLiteral("zorb: argumentos demais para pendencias: ") + CpfB},
+        {{QStringLiteral("pendencias"), CpfA, CpfB},
+         QStringLiteral("zorb: argumentos demais para pendencias: ") + CpfB},
         {{QStringLiteral("tabela"), QStringLiteral("Planetas")},
          QStringLiteral("zorb: tabela desconhecida: Planetas\nUso: zorb [--pasta DIR] tabela NOME\n")},
         {{QStringLiteral("validar"), QStringLiteral("placa"), QStringLiteral("ABC1234")},
          QStringLiteral("zorb: tipo desconhecido: placa\nUso: zorb [--pasta DIR] validar TIPO VALOR\n")},
-        {{QStringLiteral("validar"), QStringLiteral("cpf")}, QStringLiteral("zorb: faltam argumentos para validar")},
+        {{QStringLiteral("validar"), QStringLiteral("cpf")},
+         QStringLiteral("zorb: faltam argumentos para validar")},
         {{}, QStringLiteral("Uso: zorb [--pasta DIR] COMANDO [ARGUMENTOS]")},
     };
     for (const Caso& c : casos) {
@@ -140,7 +148,8 @@ TEST_F(DeclaracoesZorb, HelpIsPrintedInPortugueseAndSucceeds) {
 
     r = zorb({QStringLiteral("nova"), QStringLiteral("--help")});
     EXPECT_EQ(r.codigo, 0);
-    EXPECT_TRUE(r.saida.startsWith(QStringLiteral("Uso: zorb [--pasta DIR] nova CPF NOME (--completa|--simplificada)\n")));
+    EXPECT_TRUE(r.saida.startsWith(
+        QStringLiteral("Uso: zorb [--pasta DIR] nova CPF NOME (--completa|--simplificada)\n")));
     r = zorb({QStringLiteral("tabela"), QStringLiteral("-h")});
     EXPECT_TRUE(r.saida.contains(QStringLiteral("OcupPrincipal2"))) << "the help names the tables";
     EXPECT_EQ(r.erros, QString());
@@ -163,13 +172,16 @@ TEST_F(DeclaracoesZorb, RefusalsExitWith1WithTheProgramsMessageAndWriteNothing) 
         {{QStringLiteral("nova"), CpfB, QStringLiteral("MARIA"), completa},
          QStringLiteral("Erro: Nome tem menos de 2 partes.\n")},
         {{QStringLiteral("nova"), CpfB, QStringLiteral("Espólio de Jose Silva"), completa},
-         QStringLiteral("Aviso: Na declaração de espólio, deve ser informado o nome do contribuinte, sem a palavra "
-                        "ESPÓLIO.\n")},
-        {{QStringLiteral("pendencias"), CpfB}, QStringLiteral("zorb: não existe declaração para este CPF: ") + CpfB + u'\n'},
+         QStringLiteral(
+             "Aviso: Na declaração de espólio, deve ser informado o nome do contribuinte, sem a palavra "
+             "ESPÓLIO.\n")},
+        {{QStringLiteral("pendencias"), CpfB},
+         QStringLiteral("zorb: não existe declaração para este CPF: ") + CpfB + u'\n'},
         {{QStringLiteral("excluir"), QStringLiteral("529.982.247-25")},
          QStringLiteral("zorb: não existe declaração para este CPF: 529.982.247-25\n")},
         {{QStringLiteral("--pasta"), caminho(QStringLiteral("nao-existe")), QStringLiteral("listar")},
-         QStringLiteral("zorb: a pasta de início não existe: ") + caminho(QStringLiteral("nao-existe")) + u'\n'},
+         QStringLiteral("zorb: a pasta de início não existe: ") + caminho(QStringLiteral("nao-existe")) +
+             u'\n'},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.argumentos.join(u' ').toStdString());
@@ -226,7 +238,8 @@ TEST_F(DeclaracoesZorb, MissingDataFolderIsNeitherCreatedNorReadAndNovaCreatesIt
         const Resultado r = zorb(c.argumentos);
         EXPECT_EQ(r.codigo, c.codigo);
         EXPECT_EQ(r.erros, c.erros);
-        EXPECT_EQ(r.codigo == 0 && c.argumentos.first() == u"validar" ? QStringLiteral("ok\n") : QString(), r.saida);
+        EXPECT_EQ(r.codigo == 0 && c.argumentos.first() == u"validar" ? QStringLiteral("ok\n") : QString(),
+                  r.saida);
     }
     const Resultado tabela = zorb({QStringLiteral("tabela"), QStringLiteral("UFs")});
     EXPECT_EQ(tabela.codigo, 0);
@@ -262,7 +275,8 @@ TEST_F(DeclaracoesZorb, DamagedDeclarationIsLeftUntouchedAndDeletedOnlyWhenForce
     EXPECT_TRUE(r.erros.startsWith(corrompida)) << r.erros.toStdString();
     EXPECT_EQ(r.erros.count(u'\n'), 1);
 
-    r = zorb({QStringLiteral("nova"), CpfA, QStringLiteral("JOSE DA SILVA"), QStringLiteral("--simplificada")});
+    r = zorb(
+        {QStringLiteral("nova"), CpfA, QStringLiteral("JOSE DA SILVA"), QStringLiteral("--simplificada")});
     EXPECT_EQ(r.codigo, 1);
     EXPECT_EQ(r.erros, kJaExiste);
 
@@ -273,13 +287,16 @@ TEST_F(DeclaracoesZorb, DamagedDeclarationIsLeftUntouchedAndDeletedOnlyWhenForce
     ASSERT_EQ(erros.size(), 2) << r.erros.toStdString();
     EXPECT_TRUE(erros[0].startsWith(corrompida));
     EXPECT_EQ(erros[1], QStringLiteral("zorb: a declaração deste CPF não pode ser aberta e não foi excluída; "
-                                       "para excluí-la assim mesmo, use --forcar: ") + CpfA);
+                                       "para excluí-la assim mesmo, use --forcar: ") +
+                            CpfA);
 
-    EXPECT_EQ(zorb({QStringLiteral("pendencias"), CpfB}).codigo, 2) << "the other declaration is checked as usual";
+    EXPECT_EQ(zorb({QStringLiteral("pendencias"), CpfB}).codigo, 2)
+        << "the other declaration is checked as usual";
     EXPECT_EQ(retrato(pasta()), antes) << "the damaged declaration and everything else stay as they were";
 
     r = zorb({QStringLiteral("excluir"), CpfA, QStringLiteral("--forcar")});
     EXPECT_EQ(r.codigo, 0) << r.erros.toStdString();
     EXPECT_FALSE(QFileInfo::exists(caminho(QStringLiteral("Dados/") + CpfA)));
-    EXPECT_EQ(zorb({QStringLiteral("listar")}).saida, CpfB + QStringLiteral("\tMARIA SOUZA\tsimplificada\tnao-gravada\t-\n"));
+    EXPECT_EQ(zorb({QStringLiteral("listar")}).saida,
+              CpfB + QStringLiteral("\tMARIA SOUZA\tsimplificada\tnao-gravada\t-\n"));
 }

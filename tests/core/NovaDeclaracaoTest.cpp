@@ -1,7 +1,7 @@
 // Creating a declaration in the new-declaration steps, on a temporary working folder.
+#include "core/NovaDeclaracao.h"
 #include "PastaDeTrabalho.h"
 #include "core/FachadaZORB.h"
-#include "core/NovaDeclaracao.h"
 #include "util/Excecoes.h"
 #include "util/TClasseStr.h"
 
@@ -81,18 +81,23 @@ TEST_F(NovaDeclaracaoTest, EachStepRefusesWithItsSeverityAndCreatesNothing) {
         QString esperado;
     } casos[] = {
         {"blank CPF", QStringLiteral("   "), kNome, QStringLiteral("E:Número de inscrição no CPF em branco")},
-        {"wrong check digit", QStringLiteral("11144477736"), kNome, QStringLiteral("E:Número de inscrição no CPF inválido")},
+        {"wrong check digit", QStringLiteral("11144477736"), kNome,
+         QStringLiteral("E:Número de inscrição no CPF inválido")},
         // Extra digits are refused, not cut to the first eleven.
         {"twelve digits", kCpf + u'1', kNome, QStringLiteral("E:Número de inscrição no CPF inválido")},
-        {"letters", QStringLiteral("1114447773a"), kNome, QStringLiteral("E:Número de inscrição no CPF inválido")},
-        {"existing, typed with its mask", QStringLiteral("111.444.777-35"), kNome, QStringLiteral("A:") + jaExiste},
+        {"letters", QStringLiteral("1114447773a"), kNome,
+         QStringLiteral("E:Número de inscrição no CPF inválido")},
+        {"existing, typed with its mask", QStringLiteral("111.444.777-35"), kNome,
+         QStringLiteral("A:") + jaExiste},
         // The CPF is checked before the name.
         {"existing and a bad name", kCpf, QStringLiteral("X"), QStringLiteral("A:") + jaExiste},
         {"name with digits", QStringLiteral("52998224725"), QStringLiteral("JOSE 2 SILVA"),
          QStringLiteral("E:Nome não pode ter números")},
-        {"one-part name", QStringLiteral("52998224725"), QStringLiteral("JOSE"), QStringLiteral("E:Nome tem menos de 2 partes")},
+        {"one-part name", QStringLiteral("52998224725"), QStringLiteral("JOSE"),
+         QStringLiteral("E:Nome tem menos de 2 partes")},
         {"estate name", QStringLiteral("52998224725"), QStringLiteral("Espólio de Jose Silva"),
-         QStringLiteral("A:Na declaração de espólio, deve ser informado o nome do contribuinte, sem a palavra ESPÓLIO")},
+         QStringLiteral(
+             "A:Na declaração de espólio, deve ser informado o nome do contribuinte, sem a palavra ESPÓLIO")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.descricao);
