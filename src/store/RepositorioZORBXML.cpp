@@ -63,8 +63,9 @@ pugi::xml_node entradaDoIndice(const pugi::xml_node& raiz, const QString& identi
 
 RepositorioZORBXML::RepositorioZORBXML(const QString& pastaDados)
     : m_arquivos(pastaDados), m_caminhoIndice(m_arquivos.caminhoIndice()) {
+    const bool indiceExiste = existe(m_caminhoIndice);
     bool sincronizado = false;
-    if (existe(m_caminhoIndice)) {
+    if (indiceExiste) {
         try {
             sincronizarIndice();
             sincronizado = true;
@@ -74,7 +75,7 @@ RepositorioZORBXML::RepositorioZORBXML(const QString& pastaDados)
     }
     if (!sincronizado) {
         try {
-            reconstruirIndice();
+            reconstruirIndice(indiceExiste);
         } catch (const std::exception& e) {
             // The index in memory is whole; only its file could not be written. The program starts.
             TClasseStr::registrarLog(QString::fromUtf8(e.what()));
@@ -145,25 +146,36 @@ void RepositorioZORBXML::sincronizarIndice() {
     for (const pugi::xml_node& n : remover) {
         raiz.remove_child(n);
     }
+    bool alterado = !remover.empty();
     for (const QString& identificador : identificadores) {
         if (!indexados.contains(identificador)) {
             if (const auto id = identidadeNoArquivo(identificador)) {
                 FabricasXML::idDeclaracao().escrever(*id, raiz, EspacoNomes);
+                alterado = true;
             }
         }
     }
-    gravarIndice();
+    // An index that agrees with the folders is left as it is: starting the program writes nothing.
+    if (alterado) {
+        gravarIndice();
+    }
 }
 
-void RepositorioZORBXML::reconstruirIndice() {
+void RepositorioZORBXML::reconstruirIndice(bool substituirArquivo) {
     pugi::xml_document& indice = *m_dados.cacheIdDeclaracoes;
     pugi::xml_node raiz = FerramentasXML::iniciarDocumento(indice, kRaizIndice, EspacoNomes);
+    bool encontrou = false;
     for (const QString& identificador : m_arquivos.identificadoresComDeclaracao()) {
         if (const auto id = identidadeNoArquivo(identificador)) {
             FabricasXML::idDeclaracao().escrever(*id, raiz, EspacoNomes);
+            encontrou = true;
         }
     }
-    gravarIndice();
+    // A missing index with no declaration to hold is the empty index already: nothing is written,
+    // and a data folder that does not exist is not created (the first declaration creates it).
+    if (substituirArquivo || encontrou) {
+        gravarIndice();
+    }
 }
 
 void RepositorioZORBXML::gravarIndice() {

@@ -27,6 +27,8 @@ public:
     static constexpr const char* EspacoNomes = "http://www.tvl.gov.br/declaracao";
 
     // Reconciles the index with the declaration folders, or rebuilds it; never fails for the index.
+    // The index file is written only when that changed it: an index that agrees with the folders is
+    // not rewritten, and nothing is created for a data folder without declarations.
     explicit RepositorioZORBXML(const QString& pastaDados);
     // Saves the sections with unsaved changes, then closes the open declaration.
     ~RepositorioZORBXML() override;
@@ -89,7 +91,9 @@ private:
 
     // Index.
     void sincronizarIndice();
-    void reconstruirIndice();
+    // The index from the declaration files found; written when the unreadable file is to be replaced
+    // or when it holds any declaration.
+    void reconstruirIndice(bool substituirArquivo);
     void gravarIndice();
     // The identity inside the declaration file of a listed folder; none when the file cannot be
     // read, has no identity or names another identifier.

@@ -15,6 +15,7 @@
 #include "store/RepositorioContribuinteXML.h"
 #include "store/RepositorioDividaXML.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 using namespace ambiente;
@@ -139,6 +140,27 @@ TEST_F(RepositorioZORBXMLTest, GarbageOrMissingIndexIsRebuiltFromTheDeclarationF
     QFile::remove(indice());
     auto rep = novoRepositorio();
     EXPECT_EQ(identificadoresListados(*rep), (QStringList{CpfA, CpfB}));
+    EXPECT_EQ(ler(indice()), indiceBom) << "a missing index is written again";
+}
+
+TEST_F(RepositorioZORBXMLTest, StartingWithAnIndexThatAgreesWithTheFoldersWritesNothing) {
+    criarDeclaracao(id(CpfA));
+    criarDeclaracao(id(CpfB));
+    // No backup copy of the index yet, and an old modification time: a rewrite would show in both.
+    QFile::remove(indice() + QStringLiteral(".BAK"));
+    const QDateTime antigo = QDateTime::currentDateTime().addDays(-3);
+    {
+        QFile f(indice());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(antigo, QFileDevice::FileModificationTime));
+    }
+    const auto antes = retrato(dados());
+
+    auto rep = novoRepositorio();
+    EXPECT_EQ(identificadoresListados(*rep), (QStringList{CpfA, CpfB}));
+    rep.reset();
+    EXPECT_EQ(retrato(dados()), antes);
+    EXPECT_EQ(QFileInfo(indice()).lastModified(), antigo);
 }
 
 TEST_F(RepositorioZORBXMLTest, IndexFollowsFoldersAddedAndRemovedByHand) {
@@ -167,7 +189,14 @@ TEST_F(RepositorioZORBXMLTest, EmptyIndexFindsNothing) {
     EXPECT_EQ(rep->listarIdDeclaracoes()->quantidade(), 0);
     EXPECT_FALSE(rep->procurarIdDeclaracao(CpfA));
     EXPECT_FALSE(rep->procurarIdDeclaracao(QString()));
-    EXPECT_TRUE(QFileInfo(indice()).isFile()) << "the index is created at start";
+    EXPECT_FALSE(QFileInfo::exists(dados())) << "a data folder that does not exist is not created at start";
+    ASSERT_TRUE(QDir().mkpath(dados()));
+    novoRepositorio();
+    EXPECT_TRUE(retrato(dados()).isEmpty()) << "nor is an empty index written into an empty one";
+
+    rep->recuperarDeclaracao(id(CpfA));
+    EXPECT_TRUE(QFileInfo(indice()).isFile()) << "the first declaration writes the index";
+    EXPECT_EQ(identificadoresListados(*novoRepositorio()), (QStringList{CpfA}));
 }
 
 // ---- files that exist but cannot be read ----

@@ -1,0 +1,413 @@
+#include "ComandosZorb.h"
+
+#include "ErrosZorb.h"
+#include "SaidaZorb.h"
+
+#include "check/Pendencia.h"
+#include "core/FabricaZORB.h"
+#include "core/FachadaZORB.h"
+#include "core/NovaDeclaracao.h"
+#include "model/ClasseNumeroRecibo.h"
+#include "model/Declaracao.h"
+#include "store/FormatoXML.h"
+#include "tables/ElementoTabelaComposite.h"
+#include "util/Excecoes.h"
+#include "util/TClasseStr.h"
+#include "util/TIni.h"
+#include "util/TMsgErro.h"
+#include "util/Validador.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+// ---------------------------------------------------------------------------------------------
+// Context
+
+FachadaZORB& ContextoZorb::fachada() {
+    if (!m_fachada) {
+        m_fachada = FabricaZORB::obterFachada();
+    }
+    return *m_fachada;
+}
+
+QString ContextoZorb::pastaDados() const {
+    return TIni::obter()->PastaDados();
+}
+
+bool ContextoZorb::existePastaDados() const {
+    return QFileInfo(pastaDados()).isDir();
+}
+
+void ContextoZorb::exigirPastaDados() const {
+    if (!existePastaDados()) {
+        throw ERecusaZorb(QStringLiteral("a pasta de dados não existe: ") + pastaDados());
+    }
+}
+
+namespace {
+
+// The declaration of the CPF given on the command line (with or without its mask).
+std::shared_ptr<IdDeclaracao> identidadeDoCPF(FachadaZORB& fachada, const QString& cpf) {
+    auto id = fachada.procurarIdDeclaracao(TClasseStr::removerMascara(cpf.trimmed()));
+    if (!id) {
+        throw ERecusaZorb(QStringLiteral("não existe declaração para este CPF: ") + cpf);
+    }
+    return id;
+}
+
+QString textoResposta(RespostaSN resposta) {
+    switch (resposta) {
+    case RespostaSN::Sim:
+        return QStringLiteral("S");
+    case RespostaSN::Nao:
+        return QStringLiteral("N");
+    default:
+        return QStringLiteral("-");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// listar
+
+int listar(ContextoZorb& contexto, const ArgumentosComando&) {
+    // No data folder: no declaration, and a listing creates nothing.
+    if (!contexto.existePastaDados()) {
+        return 0;
+    }
+    const auto lista = contexto.fachada().listarIdDeclaracoes();
+    for (const auto& id : *lista) {
+        contexto.saida().registro({
+            id->identificador(),
+            id->nome(),
+            id->completa() ? QStringLiteral("completa") : QStringLiteral("simplificada"),
+            id->gerada() ? QStringLiteral("gravada") : QStringLiteral("nao-gravada"),
+            textoResposta(id->retificadora()),
+        });
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// nova
+
+int nova(ContextoZorb& contexto, const ArgumentosComando& args) {
+    const bool completa = args.tem(QStringLiteral("--completa"));
+    if (completa == args.tem(QStringLiteral("--simplificada"))) {
+        throw EUsoZorb(completa ? QStringLiteral("escolha um só modelo: --completa ou --simplificada")
+                                : QStringLiteral("falta o modelo: --completa ou --simplificada"),
+                       QStringLiteral("nova"));
+    }
+    const QString& cpf = args.posicionais[0];
+    const QString& nome = args.posicionais[1];
+    FachadaZORB& fachada = contexto.fachada();
+
+    // The new-declaration dialog's steps, each refusal shown as the dialog shows it: an invalid CPF as
+    // an error, any other refusal of the CPF under "Atenção"; an estate name as a warning, any other
+    // refusal of the name as an error.
+    try {
+        NovaDeclaracao::conferirCPF(fachada, cpf);
+    } catch (const EErroZorb& e) {
+        TMsgErro::MostrarErro(e.mensagem());
+        return 1;
+    } catch (const EAvisoZorb& e) {
+        TMsgErro::MostrarAtencao(e.mensagem());
+        return 1;
+    }
+    try {
+        NovaDeclaracao::conferirNome(nome);
+    } catch (const EAvisoZorb& e) {
+        TMsgErro::MostrarAviso(e.mensagem());
+        return 1;
+    } catch (const EErroZorb& e) {
+        TMsgErro::MostrarErro(e.mensagem());
+        return 1;
+    }
+    const IdDeclaracao id = NovaDeclaracao::criar(fachada, cpf, nome, completa);
+    fachada.fecharDeclaracao();
+    contexto.saida().registro({id.identificador()});
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// excluir
+
+int excluir(ContextoZorb& contexto, const ArgumentosComando& args) {
+    contexto.exigirPastaDados();
+    FachadaZORB& fachada = contexto.fachada();
+    const QString& cpf = args.posicionais[0];
+    const auto id = identidadeDoCPF(fachada, cpf);
+    if (!args.tem(QStringLiteral("--forcar"))) {
+        // A declaration that cannot be opened may still be repaired: it goes only when asked twice.
+        try {
+            fachada.recuperarDeclaracao(*id);
+            fachada.fecharDeclaracao();
+        } catch (const ERepositorioXMLError& e) {
+            TMsgErro::MostrarErro(e.mensagem());
+            throw ERecusaZorb(QStringLiteral("a declaração deste CPF não pode ser aberta e não foi excluída; "
+                                             "para excluí-la assim mesmo, use --forcar: ") +
+                              cpf);
+        }
+    }
+    fachada.excluirDeclaracao(*id);
+    if (fachada.existeDeclaracao(*id)) {
+        throw ERecusaZorb(QStringLiteral("o arquivo da declaração deste CPF não pôde ser apagado: ") + cpf);
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// pendencias
+
+int pendencias(ContextoZorb& contexto, const ArgumentosComando& args) {
+    contexto.exigirPastaDados();
+    FachadaZORB& fachada = contexto.fachada();
+    const auto id = identidadeDoCPF(fachada, args.posicionais[0]);
+    TClasseStr::registrarLog(QStringLiteral("Verificando pendências de ") + id->cpf());
+    ListaPendencias lista;
+    fachada.recuperarDeclaracao(*id)->verificar(lista);
+    fachada.fecharDeclaracao();
+    // Written only after the whole check: a check that fails leaves no partial list behind.
+    for (const Pendencia& p : lista) {
+        contexto.saida().registro({
+            p.erro ? QStringLiteral("ERRO") : QStringLiteral("AVISO"),
+            p.ficha,
+            p.campo,
+            QString::number(p.item),
+            TMsgErro::FmtMsgErr(p.mensagem),
+        });
+    }
+    return classificarPendencias(lista);
+}
+
+// ---------------------------------------------------------------------------------------------
+// tabela
+
+enum class FormaTabela { Linhas, Grupos, Ocupacoes };
+
+struct TabelaZorb {
+    const char16_t* nome;
+    std::shared_ptr<IIteratorTabela> (FachadaZORB::*recuperar)();
+    FormaTabela forma;
+};
+
+const TabelaZorb kTabelas[] = {
+    {u"Paises", &FachadaZORB::recuperarPaises, FormaTabela::Linhas},
+    {u"UFs", &FachadaZORB::recuperarUFs, FormaTabela::Linhas},
+    {u"NaturezaOcupacao", &FachadaZORB::recuperarNaturezaOcupacao, FormaTabela::Linhas},
+    {u"Representacoes", &FachadaZORB::recuperarRepresentacoes, FormaTabela::Linhas},
+    {u"OcupPrincipal1", &FachadaZORB::recuperarOcupacaoPrincipal, FormaTabela::Grupos},
+    {u"OcupPrincipal2", &FachadaZORB::recuperarOcupacaoPrincipal, FormaTabela::Ocupacoes},
+    {u"OcupPrincipal", &FachadaZORB::recuperarOcupacaoPrincipal, FormaTabela::Ocupacoes},
+    {u"Dependencias", &FachadaZORB::recuperarDependencias, FormaTabela::Linhas},
+    {u"TipoBens", &FachadaZORB::recuperarTipoBens, FormaTabela::Linhas},
+    {u"TipoBensAR", &FachadaZORB::recuperarTipoBensAR, FormaTabela::Linhas},
+    {u"TipoDivida", &FachadaZORB::recuperarTipoDivida, FormaTabela::Linhas},
+    {u"TipoPagamentos", &FachadaZORB::recuperarTipoPagamentos, FormaTabela::Linhas},
+    {u"TipoAtividadesRurais", &FachadaZORB::recuperarTipoAtividadesRurais, FormaTabela::Linhas},
+    {u"CondicoesExploracao", &FachadaZORB::recuperarCondicoesExploracao, FormaTabela::Linhas},
+    {u"Bancos", &FachadaZORB::recuperarBancos, FormaTabela::Linhas},
+};
+
+int tabela(ContextoZorb& contexto, const ArgumentosComando& args) {
+    const QString& nome = args.posicionais[0];
+    const TabelaZorb* escolhida = nullptr;
+    for (const TabelaZorb& t : kTabelas) {
+        if (nome.compare(QStringView(t.nome), Qt::CaseInsensitive) == 0) {
+            escolhida = &t;
+            break;
+        }
+    }
+    if (!escolhida) {
+        throw EUsoZorb(QStringLiteral("tabela desconhecida: ") + nome, QStringLiteral("tabela"));
+    }
+
+    const std::shared_ptr<IIteratorTabela> linhas = (contexto.fachada().*(escolhida->recuperar))();
+    SaidaZorb& saida = contexto.saida();
+    while (linhas->temProximo()) {
+        const auto linha = linhas->proximo();
+        if (escolhida->forma == FormaTabela::Linhas) {
+            saida.registro(linha->campos());
+            continue;
+        }
+        if (escolhida->forma == FormaTabela::Grupos) {
+            saida.registro({linha->codigo(), linha->descricao()});
+            continue;
+        }
+        const auto* grupo = dynamic_cast<const ElementoTabelaComposite*>(linha.get());
+        if (!grupo || !grupo->subtabela()) {
+            continue;
+        }
+        // The group's list, not its shared cursor.
+        if (const auto ocupacoes = grupo->subtabela()->lista()) {
+            for (const auto& ocupacao : *ocupacoes) {
+                saida.registro({grupo->codigo(), ocupacao->codigo(), ocupacao->descricao()});
+            }
+        }
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// validar
+
+// "1234,56", "-5", "0,5": digits with an optional sign and decimal comma, as the program shows amounts.
+double valorDigitado(const QString& texto) {
+    static const QRegularExpression formato(QStringLiteral("^-?[0-9]+(,[0-9]+)?$"));
+    const QString limpo = texto.trimmed();
+    if (formato.match(limpo).hasMatch()) {
+        if (const auto valor = FormatoXML::textoParaNumero(limpo)) {
+            return *valor;
+        }
+    }
+    throw ERecusaZorb(QStringLiteral("valor não numérico: ") + texto +
+                      QStringLiteral(" (escreva-o como 1234,56)"));
+}
+
+struct ValidacaoZorb {
+    const char16_t* tipo;
+    void (*conferir)(const QString& valor);
+};
+
+// Each value is given to its check in the form the program's fields store it: CPF, CNPJ, CEP and
+// receipt number without their mask, the voter registration number completed with zeros.
+const ValidacaoZorb kValidacoes[] = {
+    {u"cpf", [](const QString& v) { Validador::verificarCPF(TClasseStr::removerMascara(v)); }},
+    {u"cnpj", [](const QString& v) { Validador::verificarCNPJ(TClasseStr::removerMascara(v)); }},
+    {u"titulo", [](const QString& v) { Validador::verificarTituloEleitor(TClasseStr::completarZeros13(v)); }},
+    {u"nome", [](const QString& v) { Validador::verificarNome(v); }},
+    {u"data", [](const QString& v) { Validador::verificarData(v); }},
+    {u"valor", [](const QString& v) { Validador::verificarValor(valorDigitado(v)); }},
+    {u"recibo", [](const QString& v) { ClasseNumeroRecibo::validar(TClasseStr::removerMascara(v)); }},
+    {u"cep", [](const QString& v) { Validador::verificarCEP(TClasseStr::removerMascara(v)); }},
+    {u"ddd", [](const QString& v) { Validador::verificarDDD(v); }},
+};
+
+int validar(ContextoZorb& contexto, const ArgumentosComando& args) {
+    const QString& tipo = args.posicionais[0];
+    for (const ValidacaoZorb& v : kValidacoes) {
+        if (tipo.compare(QStringView(v.tipo), Qt::CaseInsensitive) == 0) {
+            v.conferir(args.posicionais[1]); // a refusal reaches the tool as the check raised it
+            contexto.saida().registro({QStringLiteral("ok")});
+            return 0;
+        }
+    }
+    throw EUsoZorb(QStringLiteral("tipo desconhecido: ") + tipo, QStringLiteral("validar"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The table of commands
+
+QString juntar(const QStringList& nomes) {
+    return nomes.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+namespace ComandosZorb {
+
+QStringList nomesTabelas() {
+    QStringList nomes;
+    for (const TabelaZorb& t : kTabelas) {
+        nomes.append(QString::fromUtf16(t.nome));
+    }
+    return nomes;
+}
+
+QStringList tiposValidacao() {
+    QStringList tipos;
+    for (const ValidacaoZorb& v : kValidacoes) {
+        tipos.append(QString::fromUtf16(v.tipo));
+    }
+    return tipos;
+}
+
+const std::vector<ComandoZorb>& todos() {
+    static const std::vector<ComandoZorb> comandos = {
+        {QStringLiteral("listar"),
+         QStringLiteral("listar"),
+         QStringLiteral("lista as declarações"),
+         QStringLiteral(
+             "Uma linha por declaração, na ordem do índice:\n"
+             "  CPF<TAB>Nome<TAB>completa|simplificada<TAB>gravada|nao-gravada<TAB>S|N|-\n"
+             "O último campo é a resposta a \"Esta declaração é retificadora\" (- quando não respondida).\n"
+             "Sem a pasta de dados, não lista nada e não a cria.\n"),
+         {},
+         0,
+         0,
+         &listar},
+        {QStringLiteral("nova"),
+         QStringLiteral("nova CPF NOME (--completa|--simplificada)"),
+         QStringLiteral("cria uma declaração e escreve o seu CPF"),
+         QStringLiteral(
+             "Cria a declaração do CPF (com ou sem pontos e hífen) em nome de NOME, do modelo completo\n"
+             "ou simplificado, como o diálogo \"Nova declaração\": confere o CPF, recusa um CPF que já\n"
+             "tem declaração e confere o nome. Escreve o CPF com os seus 11 dígitos.\n"
+             "A pasta de dados é criada se ainda não existir.\n"),
+         {QStringLiteral("--completa"), QStringLiteral("--simplificada")},
+         2,
+         2,
+         &nova},
+        {QStringLiteral("excluir"),
+         QStringLiteral("excluir CPF [--forcar]"),
+         QStringLiteral("exclui a declaração de um CPF"),
+         QStringLiteral("Exclui a declaração do CPF: a sua entrada no índice e os seus arquivos.\n"
+                        "Uma declaração danificada (que não pode ser aberta) só é excluída com --forcar.\n"),
+         {QStringLiteral("--forcar")},
+         1,
+         1,
+         &excluir},
+        {QStringLiteral("pendencias"),
+         QStringLiteral("pendencias CPF"),
+         QStringLiteral("verifica a declaração e lista as suas pendências"),
+         QStringLiteral("Verifica a declaração inteira. Uma linha por pendência, na ordem da verificação:\n"
+                        "  ERRO|AVISO<TAB>ficha<TAB>campo<TAB>item<TAB>mensagem\n"
+                        "Código de saída: 0 sem pendências, 1 somente avisos, 2 ao menos um erro.\n"
+                        "Quando a declaração não pode ser verificada, nada é listado, a mensagem vai para a\n"
+                        "saída de erros e o código de saída é 1.\n"),
+         {},
+         1,
+         1,
+         &pendencias},
+        {QStringLiteral("tabela"),
+         QStringLiteral("tabela NOME"),
+         QStringLiteral("lista uma tabela de códigos"),
+         QStringLiteral("Lista as linhas da tabela de códigos NOME: codigo<TAB>descricao.\n"
+                        "  Representacoes: codigo<TAB>cidade<TAB>pais<TAB>representacao\n"
+                        "  OcupPrincipal1 (os grupos): codigo<TAB>descricao\n"
+                        "  OcupPrincipal2 ou OcupPrincipal (as ocupações): grupo<TAB>codigo<TAB>descricao\n"
+                        "Tabelas: ") +
+             juntar(nomesTabelas()) + QStringLiteral(".\n"),
+         {},
+         1,
+         1,
+         &tabela},
+        {QStringLiteral("validar"),
+         QStringLiteral("validar TIPO VALOR"),
+         QStringLiteral("confere um valor"),
+         QStringLiteral(
+             "Confere VALOR como o programa o confere e escreve ok; quando o valor é recusado, escreve\n"
+             "a mensagem do programa na saída de erros e termina com 1.\n"
+             "TIPO: ") +
+             juntar(tiposValidacao()) +
+             QStringLiteral(
+                 ".\n"
+                 "Datas como dd/mm/aaaa, valores como 1234,56. CPF, CNPJ, CEP e recibo podem ter pontos,\n"
+                 "barras e hífens; o título de eleitor é completado com zeros à esquerda.\n"),
+         {},
+         2,
+         2,
+         &validar},
+    };
+    return comandos;
+}
+
+const ComandoZorb* procurar(const QString& nome) {
+    for (const ComandoZorb& c : todos()) {
+        if (c.nome == nome) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace ComandosZorb

@@ -1,0 +1,142 @@
+#pragma once
+// Runs the built `zorb` program on a temporary working folder prepared as scripts/preparar-pasta
+// prepares one (settings file, the shipped code tables, an empty data folder), and compares the
+// folder before and after.
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "util/QStringGTest.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace ferramenta {
+
+inline const QString CpfA = QStringLiteral("11144477735");
+inline const QString CpfB = QStringLiteral("52998224725");
+
+struct Resultado {
+    int codigo = -1;
+    QString saida;
+    QString erros;
+
+    QStringList linhas() const { return saida.split(u'\n', Qt::SkipEmptyParts); }
+};
+
+inline void PrintTo(const Resultado& r, std::ostream* os) {
+    *os << "exit " << r.codigo << ", stdout \"" << r.saida.toStdString() << "\", stderr \""
+        << r.erros.toStdString() << '"';
+}
+
+// Every file and folder under the folder: its content (or "<pasta>") and modification time.
+struct EstadoArquivo {
+    QByteArray conteudo;
+    QDateTime modificado;
+    bool operator==(const EstadoArquivo&) const = default;
+};
+using Retrato = QMap<QString, EstadoArquivo>;
+
+inline Retrato retrato(const QString& pasta) {
+    Retrato r;
+    QDirIterator it(pasta, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString caminho = it.next();
+        const QFileInfo info(caminho);
+        EstadoArquivo estado;
+        if (info.isDir()) {
+            estado.conteudo = "<pasta>";
+        } else {
+            QFile f(caminho);
+            estado.conteudo = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ilegível>");
+            estado.modificado = info.lastModified();
+        }
+        r.insert(QDir(pasta).relativeFilePath(caminho), estado);
+    }
+    return r;
+}
+
+class AmbienteFerramenta : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_pasta.isValid());
+        const QDir origem(QStringLiteral(ZORB_SOURCE_DIR "/data/TabelasBase"));
+        ASSERT_TRUE(QDir().mkpath(caminho(QStringLiteral("TabelasBase"))));
+        ASSERT_TRUE(QDir().mkpath(caminho(QStringLiteral("Dados"))));
+        for (const QString& nome : origem.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+            ASSERT_TRUE(QFile::copy(origem.filePath(nome), caminho(QStringLiteral("TabelasBase/") + nome)));
+        }
+        QFile ini(caminho(QStringLiteral("ZORB2003.INI")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(
+            "[Preferencias]\r\nOrdPorCPF=0\r\nOrdDescendente=0\r\nPendenciaAberta=0\r\nEfetuarLog=0\r\n");
+    }
+
+    QString caminho(const QString& relativo) const { return m_pasta.filePath(relativo); }
+    QString pasta() const { return m_pasta.path(); }
+    QString dec(const QString& cpf) const { return caminho(QStringLiteral("Dados/%1/DEC%1.xml").arg(cpf)); }
+
+    // The tool run in the working folder (its start folder by default), with standard output to a
+    // file when one is given.
+    static Resultado executarEm(const QString& pastaAtual, const QStringList& argumentos,
+                                const QString& arquivoSaida = QString()) {
+        QProcess processo;
+        processo.setWorkingDirectory(pastaAtual);
+        if (!arquivoSaida.isEmpty()) {
+            processo.setStandardOutputFile(arquivoSaida);
+        }
+        processo.start(QStringLiteral(ZORB_BINARIO), argumentos);
+        processo.closeWriteChannel();
+        Resultado r;
+        if (!processo.waitForFinished(60000) || processo.exitStatus() != QProcess::NormalExit) {
+            ADD_FAILURE() << "zorb did not finish normally: " << argumentos.join(u' ').toStdString();
+            processo.kill();
+            processo.waitForFinished();
+            return r;
+        }
+        r.codigo = processo.exitCode();
+        r.saida = QString::fromUtf8(processo.readAllStandardOutput());
+        r.erros = QString::fromUtf8(processo.readAllStandardError());
+        return r;
+    }
+
+    Resultado zorb(const QStringList& argumentos) const { return executarEm(pasta(), argumentos); }
+
+    // A declaration created by the tool.
+    void criar(const QString& cpf, const QString& nome, bool completa) const {
+        const Resultado r =
+            zorb({QStringLiteral("nova"), cpf, nome,
+                  completa ? QStringLiteral("--completa") : QStringLiteral("--simplificada")});
+        ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    }
+
+    // Backup copies gone and every file dated in the past, so that any write shows in a snapshot.
+    void envelhecer() const {
+        const QDateTime antigo = QDateTime::currentDateTime().addDays(-2);
+        QDirIterator it(pasta(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString arquivo = it.next();
+            if (arquivo.endsWith(QStringLiteral(".BAK"))) {
+                QFile::remove(arquivo);
+                continue;
+            }
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(antigo, QFileDevice::FileModificationTime));
+        }
+    }
+
+    QTemporaryDir m_pasta;
+};
+
+} // namespace ferramenta

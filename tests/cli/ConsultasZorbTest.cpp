@@ -1,0 +1,246 @@
+// `zorb` run as a program: the exit codes of the check, the code tables, the value checks and a
+// standard output that cannot be written.
+#include "AmbienteFerramenta.h"
+
+#include "core/FabricaZORB.h"
+#include "core/FachadaZORB.h"
+#include "model/Contribuinte.h"
+#include "model/Declaracao.h"
+#include "tables/ElementoTabelaComposite.h"
+#include "util/Excecoes.h"
+#include "util/TIni.h"
+#include "util/Validador.h"
+
+using namespace ferramenta;
+
+namespace {
+
+class ConsultasZorb : public AmbienteFerramenta {
+protected:
+    void TearDown() override { FabricaZORB::descartarFachada(); }
+
+    // Fills in this process, through the facade, everything a new declaration lacks except the voter
+    // registration number, which is given.
+    void preencher(const QString& cpf, const QString& titulo) {
+        FabricaZORB::descartarFachada();
+        TIni::definirPastaInicio(pasta());
+        auto f = FabricaZORB::obterFachada();
+        const auto id = f->procurarIdDeclaracao(cpf);
+        ASSERT_TRUE(id);
+        id->setRetificadora(RespostaSN::Nao);
+        const auto declaracao = f->recuperarDeclaracao(*id);
+        declaracao->setDeclaracaoConjunta(RespostaSN::Nao);
+        declaracao->setMudancaEndereco(RespostaSN::Nao);
+
+        const auto contribuinte = f->recuperarContribuinte(*id);
+        contribuinte->setTituloEleitoral(titulo);
+        contribuinte->setDataNascimento(QDate(1960, 5, 17));
+        const auto naturezas = f->recuperarNaturezaOcupacao();
+        while (naturezas->temProximo()) {
+            const auto natureza = naturezas->proximo();
+            if (natureza->codigo() != Contribuinte::NaturezaEspolio) {
+                contribuinte->setNaturezaOcupacao(*natureza);
+                break;
+            }
+        }
+        const auto grupo = std::dynamic_pointer_cast<const ElementoTabelaComposite>(
+            f->recuperarOcupacaoPrincipal()->proximo());
+        ASSERT_TRUE(grupo);
+        contribuinte->setOcupacaoPrincipal(*grupo->subtabela()->lista()->front());
+        const auto ufs = f->recuperarUFs();
+        while (ufs->temProximo()) {
+            const auto uf = ufs->proximo();
+            if (uf->codigo() == u"SP") {
+                contribuinte->endereco().setUF(*uf);
+            }
+        }
+        contribuinte->endereco().setLogradouro(QStringLiteral("Rua das Flores"));
+        contribuinte->endereco().setCidade(QStringLiteral("São Paulo"));
+        contribuinte->endereco().setCEP(QStringLiteral("01310100"));
+        f->salvarContribuinte(*id);
+        f->salvarDeclaracao(*id);
+        f->fecharDeclaracao();
+        FabricaZORB::descartarFachada();
+    }
+};
+
+// A voter registration number that passes its check digits.
+QString tituloValido() {
+    for (int sufixo = 0; sufixo < 100; ++sufixo) {
+        const QString titulo =
+            QStringLiteral("10234567801") + QStringLiteral("%1").arg(sufixo, 2, 10, QChar(u'0'));
+        try {
+            Validador::verificarTituloEleitor(titulo);
+            return titulo;
+        } catch (const EInvalido&) {
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+TEST_F(ConsultasZorb, CheckExitsWith0WithoutIssues1WithWarningsOnly2WithErrors) {
+    criar(CpfA, QStringLiteral("JOSE DA SILVA"), true);
+    criar(CpfB, QStringLiteral("MARIA SOUZA"), false);
+    EXPECT_EQ(zorb({QStringLiteral("pendencias"), CpfA}).codigo, 2);
+
+    preencher(CpfA, QString());
+    Resultado r = zorb({QStringLiteral("pendencias"), CpfA});
+    EXPECT_EQ(r.codigo, 1) << r.saida.toStdString() << r.erros.toStdString();
+    EXPECT_EQ(r.saida, QStringLiteral("AVISO\tIdentificação do Contribuinte\tTítulo Eleitoral\t0\t"
+                                      "Número do título eleitoral em branco. Informe-o, se houver.\n"));
+    EXPECT_EQ(r.erros, QString());
+
+    const QString titulo = tituloValido();
+    ASSERT_FALSE(titulo.isEmpty());
+    for (const QString& cpf : {CpfA, CpfB}) {
+        SCOPED_TRACE(cpf.toStdString());
+        preencher(cpf, titulo);
+        r = zorb({QStringLiteral("pendencias"), cpf});
+        EXPECT_EQ(r.codigo, 0) << r.saida.toStdString() << r.erros.toStdString();
+        EXPECT_EQ(r.saida + r.erros, QString());
+    }
+    r = zorb({QStringLiteral("listar")});
+    EXPECT_EQ(r.linhas().first(), CpfA + QStringLiteral("\tJOSE DA SILVA\tcompleta\tnao-gravada\tN"))
+        << "answered: N";
+}
+
+TEST_F(ConsultasZorb, EveryCodeTableIsListedWithItsFields) {
+    struct Caso {
+        const char* nome;
+        int campos;
+    } casos[] = {
+        {"Paises", 2},
+        {"UFs", 2},
+        {"NaturezaOcupacao", 2},
+        {"Representacoes", 4},
+        {"OcupPrincipal1", 2},
+        {"OcupPrincipal2", 3},
+        {"OcupPrincipal", 3},
+        {"Dependencias", 2},
+        {"TipoBens", 2},
+        {"TipoBensAR", 2},
+        {"TipoDivida", 2},
+        {"TipoPagamentos", 2},
+        {"TipoAtividadesRurais", 2},
+        {"CondicoesExploracao", 2},
+        {"Bancos", 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const Resultado r = zorb({QStringLiteral("tabela"), QString::fromUtf8(c.nome)});
+        EXPECT_EQ(r.codigo, 0);
+        EXPECT_EQ(r.erros, QString());
+        const QStringList linhas = r.linhas();
+        EXPECT_GE(linhas.size(), 3);
+        for (const QString& linha : linhas) {
+            const QStringList campos = linha.split(u'\t');
+            EXPECT_EQ(campos.size(), c.campos) << linha.toStdString();
+            EXPECT_FALSE(campos.first().isEmpty()) << linha.toStdString();
+        }
+    }
+    // Texts decoded from the table files, trailing blanks gone; occupations carry their group.
+    const Resultado ufs = zorb({QStringLiteral("tabela"), QStringLiteral("UFs")});
+    EXPECT_TRUE(ufs.linhas().contains(QStringLiteral("SP\tSão Paulo"))) << ufs.saida.toStdString();
+    EXPECT_TRUE(zorb({QStringLiteral("tabela"), QStringLiteral("Representacoes")})
+                    .linhas()
+                    .contains(QStringLiteral("023\tBerlim\tAlemanha\tEmbaixada do Brasil")));
+    const QStringList grupos = zorb({QStringLiteral("tabela"), QStringLiteral("OcupPrincipal1")}).linhas();
+    const QStringList ocupacoes = zorb({QStringLiteral("tabela"), QStringLiteral("OcupPrincipal")}).linhas();
+    QStringList codigosGrupos;
+    for (const QString& g : grupos) {
+        codigosGrupos << g.section(u'\t', 0, 0);
+    }
+    for (const QString& o : ocupacoes) {
+        EXPECT_TRUE(codigosGrupos.contains(o.section(u'\t', 0, 0))) << o.toStdString();
+    }
+    EXPECT_EQ(zorb({QStringLiteral("tabela"), QStringLiteral("ufs")}).saida, ufs.saida)
+        << "names in any case";
+}
+
+TEST_F(ConsultasZorb, TableThatFailsToLoadGivesItsMessage) {
+    const QString arquivo = caminho(QStringLiteral("TabelasBase/UFs.txt"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        bytes[0] = bytes[0] == 'A' ? 'B' : 'A';
+        f.seek(0);
+        f.write(bytes);
+    }
+    Resultado r = zorb({QStringLiteral("tabela"), QStringLiteral("UFs")});
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_EQ(r.saida, QString());
+    EXPECT_EQ(r.erros,
+              QStringLiteral("Erro: Erro de checksum ao ler o arquivo ") + arquivo + QStringLiteral(".\n"));
+
+    ASSERT_TRUE(QFile::remove(caminho(QStringLiteral("TabelasBase/Bancos.txt"))));
+    r = zorb({QStringLiteral("tabela"), QStringLiteral("Bancos")});
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_TRUE(r.erros.startsWith(QStringLiteral("Erro: "))) << r.erros.toStdString();
+    EXPECT_EQ(zorb({QStringLiteral("tabela"), QStringLiteral("Paises")}).codigo, 0)
+        << "the other tables still load";
+}
+
+TEST_F(ConsultasZorb, ValuesAreCheckedAsTheProgramChecksThem) {
+    struct Caso {
+        const char* tipo;
+        QString valor;
+        QString erros; // empty: accepted
+    } casos[] = {
+        {"cpf", QStringLiteral("111.444.777-35"), {}},
+        {"cpf", QStringLiteral("11144477735"), {}},
+        {"cpf", QStringLiteral("00000000191"),
+         QStringLiteral("Erro: Número de inscrição no CPF inválido.\n")},
+        {"cpf", QStringLiteral(""), QStringLiteral("Erro: Número de inscrição no CPF em branco.\n")},
+        {"cnpj", QStringLiteral("00.000.000/0001-91"), {}},
+        {"cnpj", QStringLiteral("00000000000192"),
+         QStringLiteral("Erro: Número de inscrição no CNPJ inválido.\n")},
+        {"titulo", QStringLiteral(""),
+         QStringLiteral("Erro: Número do título eleitoral em branco. Informe-o, se houver.\n")},
+        {"titulo", QStringLiteral("1023456780100"),
+         QStringLiteral("Erro: Número do título eleitoral inválido.\n")},
+        {"nome", QStringLiteral("JOSE DA SILVA III"), {}},
+        {"nome", QStringLiteral("JOSE III SILVA"),
+         QStringLiteral("Erro: Nome com 3 caracteres iguais consecutivos.\n")},
+        {"data", QStringLiteral("17/05/1960"), {}},
+        {"data", QStringLiteral("01/01/2003"), QStringLiteral("Erro: Data inválida.\n")},
+        {"data", QStringLiteral("01/01/1872"), QStringLiteral("Erro: Data inválida.\n")},
+        {"data", QStringLiteral("01/01/999"),
+         QStringLiteral("Erro: O ano informado tem 3 dígitos. Corrija-o.\n")},
+        {"valor", QStringLiteral("1234,56"), {}},
+        {"valor", QStringLiteral("-5"), {}},
+        {"valor", QStringLiteral("1234,567"),
+         QStringLiteral("Erro: Parte fracionária com mais de dois dígitos.\n")},
+        {"valor", QStringLiteral("123456789012"),
+         QStringLiteral("Erro: Valor informado excede o tamanho do campo.\n")},
+        {"valor", QStringLiteral("1234.56"),
+         QStringLiteral("zorb: valor não numérico: 1234.56 (escreva-o como 1234,56)\n")},
+        {"recibo", QStringLiteral(""), QStringLiteral("Erro: Número de Recibo em branco.\n")},
+        {"recibo", QStringLiteral("123456789000"), QStringLiteral("Erro: Número de Recibo Inválido.\n")},
+        {"cep", QStringLiteral("01310-100"), {}},
+        {"cep", QStringLiteral("0131010"),
+         QStringLiteral("Erro: CEP inválido. Informe-o com oito dígitos numéricos.\n")},
+        {"ddd", QStringLiteral("61"), {}},
+        {"ddd", QStringLiteral("6"), QStringLiteral("Erro: O campo DDD deve ter 2 dígitos.\n")},
+        {"ddd", QStringLiteral("6x"), QStringLiteral("Erro: DDD inválido.\n")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.valor.toStdString());
+        const Resultado r = zorb({QStringLiteral("validar"), QString::fromUtf8(c.tipo), c.valor});
+        EXPECT_EQ(r.codigo, c.erros.isEmpty() ? 0 : 1);
+        EXPECT_EQ(r.saida, c.erros.isEmpty() ? QStringLiteral("ok\n") : QString());
+        EXPECT_EQ(r.erros, c.erros);
+    }
+}
+
+TEST_F(ConsultasZorb, OutputThatCannotBeWrittenIsAnUnexpectedFailure) {
+    if (!QFileInfo::exists(QStringLiteral("/dev/full"))) {
+        GTEST_SKIP() << "no /dev/full here";
+    }
+    const Resultado r = executarEm(pasta(), {QStringLiteral("tabela"), QStringLiteral("Paises")},
+                                   QStringLiteral("/dev/full"));
+    EXPECT_EQ(r.codigo, 70);
+    EXPECT_EQ(r.erros, QStringLiteral("zorb: erro de escrita na saída padrão\n"));
+}
