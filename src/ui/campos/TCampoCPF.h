@@ -27,8 +27,9 @@ public:
     }
 
     void aoEntrar() override {
+        const QString digitos = TClasseStr::removerMascara(m_edicao->text());
         m_edicao->setMaxLength(m_digitos);
-        m_edicao->setText(TClasseStr::removerMascara(m_edicao->text()));
+        m_edicao->setText(digitos);
     }
     void aoSair() override { mostrar(valorDoControle()); }
 
