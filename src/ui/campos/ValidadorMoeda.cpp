@@ -14,7 +14,15 @@ QValidator::State ValidadorMoeda::validate(QString& texto, int& /*posicao*/) con
         return Invalid;
     }
     // The thousands separators do not count: they come back by themselves when the amount is shown.
-    return texto.size() - texto.count(QLatin1Char('.')) <= TamanhoMaximo ? Acceptable : Invalid;
+    if (texto.size() - texto.count(QLatin1Char('.')) > TamanhoMaximo) {
+        return Invalid;
+    }
+    // Amounts are shown with 13 significant digits: a fourteenth would be lost on the way back.
+    int digitos = 0;
+    for (const QChar c : texto) {
+        digitos += c.isDigit() ? 1 : 0;
+    }
+    return digitos <= DigitosMaximos ? Acceptable : Invalid;
 }
 
 Moeda ValidadorMoeda::valorDe(const QString& texto) {

@@ -1,6 +1,7 @@
 #pragma once
 // What a money field lets the user type: digits, "." thousands separators and at most one "," with
-// at most two decimals, 14 characters at most besides the separators of thousands; a minus sign only where negative amounts are allowed (never in the list
+// at most two decimals, 14 characters at most besides the separators of thousands and 13
+// digits; a minus sign only where negative amounts are allowed (never in the list
 // fichas, where a typed minus is simply refused).
 
 #include "util/Tipos.h"
@@ -12,6 +13,8 @@ class ValidadorMoeda : public QValidator {
 public:
     // Characters of a typed amount, not counting the thousands separators.
     static constexpr int TamanhoMaximo = 14;
+    // Digits of an amount (integer and decimal together): what the amount shown keeps exactly.
+    static constexpr int DigitosMaximos = 13;
 
     explicit ValidadorMoeda(bool aceitaNegativo, QObject* parent = nullptr);
 
