@@ -48,6 +48,13 @@ public:
                                                         escritor<Moeda>(escrever)));
     }
 
+    // Money that may be negative (a balance, an adjustment).
+    template <class G, class S>
+    TCampoMoeda<E>& moedaComSinal(QLineEdit* edicao, G ler, S escrever) {
+        return incluir(std::make_unique<TCampoMoeda<E>>(edicao, true, m_fonte, leitor<Moeda>(ler),
+                                                        escritor<Moeda>(escrever)));
+    }
+
     // A date held as QDate; the check receives the typed text, never an empty one.
     template <class G, class S, class C>
     TCampoData<E>& data(QLineEdit* edicao, G ler, S escrever, C verificar) {

@@ -130,6 +130,9 @@ protected:
     }
 
     void primeiro() override {
+        if (!m_colecao) {
+            return;
+        }
         if (Alterado()) {
             armazenar();
         } else if (m_novo && m_atual) {
@@ -144,6 +147,9 @@ protected:
     }
 
     void ultimo() override {
+        if (!m_colecao) {
+            return;
+        }
         if (Alterado()) {
             armazenar();
         }
@@ -156,6 +162,9 @@ protected:
     }
 
     void proximo() override {
+        if (!m_colecao) {
+            return;
+        }
         if (Alterado()) {
             armazenar();
         }
@@ -166,6 +175,9 @@ protected:
     }
 
     void anterior() override {
+        if (!m_colecao) {
+            return;
+        }
         if (Alterado()) {
             armazenar();
         }
@@ -185,6 +197,9 @@ protected:
     }
 
     void inserir() override {
+        if (!m_colecao) {
+            return;
+        }
         if (Alterado()) {
             armazenar();
         }
@@ -225,6 +240,9 @@ protected:
     bool temProximo() const override { return m_colecao && m_colecao->temProximo(m_atual); }
 
     void ordenar(int ordem) override {
+        if (!m_colecao) {
+            return;
+        }
         if (!confirmarCampoAtual()) {
             mostrarOrdem(m_ordem == Ordenacao::Codigo);
             return;
