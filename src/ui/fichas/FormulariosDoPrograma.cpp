@@ -1,5 +1,14 @@
 #include "ui/fichas/RegistroFormularios.h"
+#include "ui/formularios/TFMContribuinte.h"
+#include "ui/formularios/TFmInformacoesObrigatorias.h"
+#include "ui/formularios/TfmBens.h"
+#include "ui/formularios/TfmDividas.h"
 
 // Every ficha form of the program, by class name. A tree node whose form is not listed here shows
 // a placeholder saying the ficha is not available yet.
-void registrarFormulariosDoPrograma(RegistroFormularios& /*registro*/) {}
+void registrarFormulariosDoPrograma(RegistroFormularios& registro) {
+    registro.registrar(TFMContribuinte::Classe, [] { return new TFMContribuinte; });
+    registro.registrar(TFmInformacoesObrigatorias::Classe, [] { return new TFmInformacoesObrigatorias; });
+    registro.registrar(TfmBens::Classe, [] { return new TfmBens; });
+    registro.registrar(TfmDividas::Classe, [] { return new TfmDividas; });
+}

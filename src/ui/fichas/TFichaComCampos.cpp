@@ -1,0 +1,60 @@
+#include "ui/fichas/TFichaComCampos.h"
+
+#include "core/FachadaZORB.h"
+#include "model/Declaracao.h"
+#include "util/Excecoes.h"
+#include "util/TMsgErro.h"
+
+TFichaComCampos::TFichaComCampos(QString titulo, QWidget* parent)
+    : TFrameGenerico(std::move(titulo), parent), m_campos(this) {
+    connect(&m_campos, &TGrupoCampos::editado, this, [this] { SetAlterado(true); });
+    connect(&m_campos, &TGrupoCampos::gravado, this, [this] {
+        SetAlterado(true);
+        emit controleAtivoMudou();
+    });
+}
+
+bool TFichaComCampos::confirmarCampoAtual() { return m_campos.confirmarFoco(); }
+
+void TFichaComCampos::AtivarPendencia(QWidget* host, const IdDeclaracao& id, const Pendencia& pendencia) {
+    try {
+        TFrameGenerico::AtivarPendencia(host, id, pendencia);
+    } catch (...) {
+        show();
+        throw;
+    }
+}
+
+QWidget* TFichaComCampos::controlePendencia(const QString& campo) const {
+    const auto it = m_camposPendencia.find(campo);
+    return it == m_camposPendencia.end() ? nullptr : it->data();
+}
+
+void TFichaComCampos::definirCamposPendencia(std::initializer_list<std::pair<QString, QWidget*>> tabela) {
+    m_camposPendencia.clear();
+    for (const auto& [nome, controle] : tabela) {
+        m_camposPendencia.insert(nome, controle);
+    }
+}
+
+void TFichaComCampos::posicionarPendencia(const Pendencia& pendencia) {
+    if (!m_camposPendencia.contains(pendencia.campo)) {
+        throw EErroZorb(CampoPendenteNaoTratado + Titulo());
+    }
+    setControleInicial(controlePendencia(pendencia.campo));
+}
+
+std::shared_ptr<Declaracao> TFichaComCampos::declaracao() const { return fachada()->recuperarDeclaracao(idAtual()); }
+
+void TFichaComCampos::salvarDeclaracao() {
+    const auto d = declaracao();
+    fachada()->salvarDeclaracao(d->id());
+}
+
+void TFichaComCampos::mostrarRecusa(const Ezorb& erro) {
+    if (dynamic_cast<const EAvisoZorb*>(&erro) != nullptr) {
+        TMsgErro::MostrarAviso(erro.mensagem());
+    } else {
+        TMsgErro::MostrarErro(erro.mensagem());
+    }
+}

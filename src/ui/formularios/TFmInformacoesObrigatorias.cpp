@@ -1,0 +1,141 @@
+#include "ui/formularios/TFmInformacoesObrigatorias.h"
+
+#include "core/FachadaZORB.h"
+#include "model/Declaracao.h"
+#include "ui/campos/TVinculador.h"
+#include "util/Excecoes.h"
+#include "util/TMsgErro.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kMascaraRecibo = QStringLiteral("!999999999999;1;_");
+
+// One question: its text and its "Sim" / "Não" buttons in a row of the grid.
+QWidget* pergunta(QGridLayout* grade, int linha, const QString& texto, QRadioButton*& sim, QRadioButton*& nao,
+                  const char* nome) {
+    QWidget* pai = grade->parentWidget();
+    auto* rotulo = new QLabel(texto, pai);
+    rotulo->setWordWrap(true);
+    auto* botoes = new QWidget(pai);
+    botoes->setObjectName(QStringLiteral("rg") + QString::fromLatin1(nome));
+    auto* linhaBotoes = new QHBoxLayout(botoes);
+    linhaBotoes->setContentsMargins(0, 0, 0, 0);
+    sim = new QRadioButton(QStringLiteral("Sim"), botoes);
+    sim->setObjectName(QStringLiteral("rb") + QString::fromLatin1(nome) + QStringLiteral("Sim"));
+    nao = new QRadioButton(QStringLiteral("Não"), botoes);
+    nao->setObjectName(QStringLiteral("rb") + QString::fromLatin1(nome) + QStringLiteral("Nao"));
+    linhaBotoes->addWidget(sim);
+    linhaBotoes->addWidget(nao);
+    grade->addWidget(rotulo, linha, 0);
+    grade->addWidget(botoes, linha, 1);
+    return botoes;
+}
+
+} // namespace
+
+TFmInformacoesObrigatorias::TFmInformacoesObrigatorias(QWidget* parent) : TFichaRegistro(TituloFicha, parent) {
+    setObjectName(Classe);
+    auto* principal = new QVBoxLayout(this);
+    auto* grade = new QGridLayout();
+    principal->addLayout(grade);
+    QWidget* mudanca = pergunta(grade, 0,
+                                QStringLiteral("O endereço atual é diferente do constante na sua última declaração? "),
+                                rbMudancaEnderecoSim, rbMudancaEnderecoNao, "MudancaEndereco");
+    QWidget* retificadora = pergunta(grade, 1, QStringLiteral("Esta declaração é retificadora?"), rbRetificadoraSim,
+                                     rbRetificadoraNao, "Retificadora");
+    lbRecibo = new QLabel(QStringLiteral("Nº do recibo da declaração anterior"), this);
+    edRecibo = new QLineEdit(this);
+    edRecibo->setObjectName(QStringLiteral("edRecibo"));
+    lbRecibo->setBuddy(edRecibo);
+    auto* linhaRecibo = new QHBoxLayout();
+    linhaRecibo->addSpacing(24);
+    linhaRecibo->addWidget(lbRecibo);
+    linhaRecibo->addWidget(edRecibo);
+    linhaRecibo->addStretch();
+    grade->addLayout(linhaRecibo, 2, 0, 1, 2);
+    QWidget* conjunta = pergunta(grade, 3, QStringLiteral("Esta declaração é em conjunto?"), rbConjuntaSim,
+                                 rbConjuntaNao, "Conjunta");
+    grade->setColumnStretch(0, 1);
+    principal->addStretch();
+
+    TVinculador<Declaracao> d(m_campos, [this] { return m_declaracao.get(); });
+    d.simNao(mudanca, rbMudancaEnderecoSim, rbMudancaEnderecoNao, &Declaracao::mudancaEndereco,
+             &Declaracao::setMudancaEndereco);
+    d.simNao(retificadora, rbRetificadoraSim, rbRetificadoraNao,
+             [](const Declaracao& x) { return x.id().retificadora(); },
+             [](Declaracao& x, RespostaSN r) { x.id().setRetificadora(r); })
+        .depois([this] { aposRetificadora(); });
+    d.simNao(conjunta, rbConjuntaSim, rbConjuntaNao, &Declaracao::declaracaoConjunta,
+             &Declaracao::setDeclaracaoConjunta);
+    d.texto(edRecibo, &Declaracao::numeroReciboDeclaracaoAnterior, &Declaracao::setNumeroReciboDeclaracaoAnterior)
+        .mascara(kMascaraRecibo)
+        .somenteDigitos()
+        .aparar()
+        .validar(&Declaracao::validarNumeroReciboDeclaracaoAnterior);
+    // Every answer is stored at once.
+    m_campos.aoGravar = [this](TVinculo&) { salvarDeclaracao(); };
+
+    definirCamposPendencia({
+        {QStringLiteral("Pergunta \"Esta declaração é retificadora\""), rbRetificadoraSim},
+        {QStringLiteral("Pergunta \"Esta declaração é em conjunto\""), rbConjuntaSim},
+        {QStringLiteral("Pergunta \"O atual endereço é diferente do constante na última declaração\""),
+         rbMudancaEnderecoSim},
+        {QStringLiteral("Nº do recibo da declaração anterior"), edRecibo},
+    });
+}
+
+void TFmInformacoesObrigatorias::lerRegistro(const IdDeclaracao& id) {
+    m_declaracao = fachada()->recuperarDeclaracao(id);
+    m_retificadora = m_declaracao->id().retificadora();
+}
+
+void TFmInformacoesObrigatorias::aoCarregar() {
+    mostrarRecibo();
+    setControleInicial(rbMudancaEnderecoSim);
+}
+
+void TFmInformacoesObrigatorias::mostrarRecibo() {
+    const bool sim = m_declaracao && m_declaracao->id().retificadora() == RespostaSN::Sim;
+    lbRecibo->setVisible(sim);
+    edRecibo->setVisible(sim);
+    edRecibo->setEnabled(sim);
+}
+
+void TFmInformacoesObrigatorias::aposRetificadora() {
+    const RespostaSN resposta = m_declaracao->id().retificadora();
+    if (resposta != m_retificadora) {
+        m_retificadora = resposta;
+        m_declaracao->setNumeroReciboDeclaracaoAnterior(QString());
+        edRecibo->clear();
+        salvarDeclaracao();
+        if (resposta == RespostaSN::Sim) {
+            TMsgErro::MostrarInformacao(u"Após o prazo previsto para a entrega, não é admitida retificação da "
+                                        u"declaração de ajuste anual que tenha por objeto a troca de modelo.");
+        }
+    }
+    mostrarRecibo();
+}
+
+void TFmInformacoesObrigatorias::Salvar() {
+    salvarDeclaracao();
+    const Declaracao& d = *m_declaracao;
+    if (d.mudancaEndereco() == RespostaSN::NaoRespondida || d.id().retificadora() == RespostaSN::NaoRespondida ||
+        d.declaracaoConjunta() == RespostaSN::NaoRespondida) {
+        TMsgErro::MostrarErro(u"As 3 perguntas desta ficha devem ser respondidas.");
+        return;
+    }
+    if (d.id().retificadora() == RespostaSN::Sim) {
+        try {
+            Declaracao::validarNumeroReciboDeclaracaoAnterior(d.numeroReciboDeclaracaoAnterior());
+        } catch (const EAvisoZorb& e) {
+            TMsgErro::MostrarAviso(e.mensagem());
+        }
+    }
+}

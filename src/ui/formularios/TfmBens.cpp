@@ -1,0 +1,220 @@
+#include "ui/formularios/TfmBens.h"
+
+#include "ui/campos/TBevelLabel.h"
+#include "ui/campos/TCaixaCodigo.h"
+#include "ui/campos/TVinculador.h"
+#include "util/Formatador.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QString kCodigoInvalido = QStringLiteral("Código de bem/direito em branco ou inválido");
+
+ConfiguracaoLista configuracaoBens() {
+    ConfiguracaoLista c;
+    c.hints = {QStringLiteral("Primeiro bem"), QStringLiteral("Bem anterior"),   QStringLiteral("Próximo bem"),
+               QStringLiteral("Último bem"),   QStringLiteral("Novo bem"),       QStringLiteral("Excluir bem")};
+    c.perguntaExclusao = QStringLiteral("Deseja excluir este bem?");
+    c.cabecalho = QStringLiteral("Dados do Bem de n° ");
+    c.ordemCodigo = QStringLiteral("Código do Bem");
+    c.rotuloPesquisaCodigo = QStringLiteral("código do bem:");
+    return c;
+}
+
+OperacoesLista<Bem> operacoesBens() {
+    return {&FachadaZORB::recuperarBens, &FachadaZORB::incluirBem,   &FachadaZORB::excluirBem,
+            &FachadaZORB::atualizarBem,  &FachadaZORB::salvarBens,   &FachadaZORB::mudarOrdenacaoBens};
+}
+
+} // namespace
+
+TfmBens::TfmBens(QWidget* parent) : TFichaListaDe<Bem>(TituloFicha, configuracaoBens(), operacoesBens(), parent) {
+    setObjectName(Classe);
+    QWidget* area = areaRegistro();
+    auto* grade = new QGridLayout(area);
+
+    cbCodigo = new TCaixaCodigo(area);
+    cbCodigo->setObjectName(QStringLiteral("cbCodigo"));
+    cbCodigo->setSomenteDigitos(true);
+    lbDescricaoCodigo = new TBevelLabel(area);
+    lbDescricaoCodigo->setObjectName(QStringLiteral("lbDescricaoCodigo"));
+    auto* rotuloCodigo = new QLabel(QStringLiteral("Código:"), area);
+    rotuloCodigo->setBuddy(cbCodigo);
+    grade->addWidget(rotuloCodigo, 0, 0);
+    grade->addWidget(cbCodigo, 0, 1);
+    grade->addWidget(lbDescricaoCodigo, 0, 2, 1, 3);
+
+    mmDiscriminacao = new QPlainTextEdit(area);
+    mmDiscriminacao->setObjectName(QStringLiteral("mmDiscriminacao"));
+    auto* rotuloDiscriminacao = new QLabel(QStringLiteral("Discriminação"), area);
+    rotuloDiscriminacao->setBuddy(mmDiscriminacao);
+    grade->addWidget(rotuloDiscriminacao, 1, 0, 1, 5);
+    grade->addWidget(mmDiscriminacao, 2, 0, 1, 5);
+
+    auto* localizacao = new QWidget(area);
+    localizacao->setObjectName(QStringLiteral("rgLocalizacao"));
+    auto* linhaLocalizacao = new QHBoxLayout(localizacao);
+    linhaLocalizacao->setContentsMargins(0, 0, 0, 0);
+    rbBrasil = new QRadioButton(QStringLiteral("Brasil"), localizacao);
+    rbBrasil->setObjectName(QStringLiteral("rbBrasil"));
+    rbExterior = new QRadioButton(QStringLiteral("Exterior"), localizacao);
+    rbExterior->setObjectName(QStringLiteral("rbExterior"));
+    linhaLocalizacao->addWidget(rbBrasil);
+    linhaLocalizacao->addWidget(rbExterior);
+    cbPais = new TCaixaCodigo(area);
+    cbPais->setObjectName(QStringLiteral("cbPais"));
+    cbPais->setTamanhoCodigo(3);
+    cbPais->setSomenteDigitos(true);
+    lbDescricaoPais = new TBevelLabel(area);
+    lbDescricaoPais->setObjectName(QStringLiteral("lbDescricaoPais"));
+    grade->addWidget(new QLabel(QStringLiteral("Localização:"), area), 3, 0);
+    grade->addWidget(localizacao, 3, 1);
+    auto* rotuloPais = new QLabel(QStringLiteral("País:"), area);
+    rotuloPais->setBuddy(cbPais);
+    grade->addWidget(rotuloPais, 3, 2);
+    grade->addWidget(cbPais, 3, 3);
+    grade->addWidget(lbDescricaoPais, 3, 4);
+
+    lbValorAnterior = new QLabel(area);
+    lbValorAtual = new QLabel(area);
+    lbNaoResidenteAnterior = new QLabel(QStringLiteral("Situação em 31/12/2001 (não residente)"), area);
+    lbNaoResidenteAtual = new QLabel(QStringLiteral("Situação em 31/12/2002 (não residente)"), area);
+    lbNaoResidenteAnterior->hide();
+    lbNaoResidenteAtual->hide();
+    edValorAnterior = new QLineEdit(area);
+    edValorAnterior->setObjectName(QStringLiteral("edValorAnterior"));
+    edValorAtual = new QLineEdit(area);
+    edValorAtual->setObjectName(QStringLiteral("edValorAtual"));
+    lbValorAnterior->setBuddy(edValorAnterior);
+    lbValorAtual->setBuddy(edValorAtual);
+    btRepetir = new QPushButton(QStringLiteral("&Repetir"), area);
+    btRepetir->setObjectName(QStringLiteral("btRepetir"));
+    btRepetir->setFocusPolicy(Qt::TabFocus);
+    lbRepetir = new QLabel(area);
+    lbRepetir->setWordWrap(true);
+    grade->addWidget(lbValorAnterior, 4, 0, 1, 2);
+    grade->addWidget(lbValorAtual, 4, 2, 1, 2);
+    grade->addWidget(lbNaoResidenteAnterior, 5, 0, 1, 2);
+    grade->addWidget(lbNaoResidenteAtual, 5, 2, 1, 2);
+    grade->addWidget(edValorAnterior, 6, 0, 1, 2);
+    grade->addWidget(edValorAtual, 6, 2, 1, 2);
+    grade->addWidget(btRepetir, 6, 4);
+    grade->addWidget(lbRepetir, 7, 2, 1, 3);
+    grade->setColumnStretch(4, 1);
+    grade->setRowStretch(2, 1);
+
+    auto* totais = new QHBoxLayout(areaTotais());
+    totais->setContentsMargins(0, 0, 0, 0);
+    lbTotalAnterior = new TBevelLabel(areaTotais());
+    lbTotalAnterior->setObjectName(QStringLiteral("lbTotalAnterior"));
+    lbTotalAtual = new TBevelLabel(areaTotais());
+    lbTotalAtual->setObjectName(QStringLiteral("lbTotalAtual"));
+    lbTotalAnterior->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbTotalAtual->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    totais->addWidget(new QLabel(QStringLiteral("Totais (R$)"), areaTotais()));
+    totais->addWidget(lbTotalAnterior);
+    totais->addWidget(lbTotalAtual);
+    totais->addStretch();
+
+    // The fields of the record shown.
+    TVinculador<Bem> bem(m_campos, [this] { return registro(); });
+    bem.codigo(cbCodigo, lbDescricaoCodigo, &Bem::codigo, &Bem::setCodigo)
+        .textoInvalido(kCodigoInvalido)
+        .validar(&Bem::validarCodigoBem)
+        .depois([this] { aplicarCodigo(); });
+    bem.memo(mmDiscriminacao, 512, &Bem::discriminacao, &Bem::setDiscriminacao);
+    m_localizacao = &bem.escolha(localizacao, {{rbBrasil, Bem::Brasil}, {rbExterior, Bem::Exterior}},
+                                 &Bem::localizacao, &Bem::setLocalizacao);
+    m_localizacao->depois([this] { aplicarLocalizacao(); });
+    bem.codigo(
+           cbPais, lbDescricaoPais,
+           [](const Bem& b) { return b.codigoPais() == 0 ? QString() : TabelaCodigos::codigoPais(b.codigoPais()); },
+           [](Bem& b, const QString& pais) { b.setCodigoPais(pais.toInt()); })
+        .numerico(3, kCodigoInvalido)
+        .textoInvalido(QStringLiteral("Código de pais inválido"))
+        .validar([](const QString& pais) { Bem::validarPaisBem(pais.toInt()); });
+    bem.moeda(edValorAnterior, &Bem::valorAnoAnterior, &Bem::setValorAnoAnterior);
+    bem.moeda(edValorAtual, &Bem::valorAnoAtual, &Bem::setValorAnoAtual);
+    definirPrimeiroCampo(cbCodigo);
+
+    connect(btRepetir, &QPushButton::clicked, this, [this] { repetir(); });
+
+    definirCamposPendencia({
+        {QStringLiteral("Tipo do Bem ou Direito"), cbCodigo},
+        {QStringLiteral("Localizacao do bem ou direito"), rbBrasil},
+        {QStringLiteral("Código do país onde se localiza o bem"), cbPais},
+        {QStringLiteral("Descricao do bem ou direito"), mmDiscriminacao},
+        {QStringLiteral("Valor do Bem ou Direito no ano anterior"), edValorAnterior},
+        {QStringLiteral("Valor do Bem ou Direito no ano atual"), edValorAtual},
+    });
+}
+
+void TfmBens::Carregar(const IdDeclaracao& id) {
+    lbValorAnterior->setText(QStringLiteral("Situação em 31/12/2001 (R$)"));
+    lbValorAtual->setText(QStringLiteral("Situação em 31/12/2002 (R$)"));
+    lbRepetir->setText(QStringLiteral("Repete em 31/12/2002 o valor em reais de 31/12/2001"));
+    lbNaoResidenteAnterior->hide();
+    lbNaoResidenteAtual->hide();
+    TFichaListaDe<Bem>::Carregar(id);
+}
+
+void TfmBens::preencherTabelas() {
+    cbCodigo->preencher(*fachada()->recuperarTipoBens(), 30, 400);
+    cbPais->preencher(*fachada()->recuperarPaises(), 40, 300);
+    if (caixaPesquisaCodigo() != nullptr) {
+        caixaPesquisaCodigo()->preencher(cbCodigo->tabela(), 30, 400);
+    }
+}
+
+void TfmBens::aoMostrarRegistro() {
+    const Bem* b = registro();
+    const QString codigo = b != nullptr ? b->codigo() : QString();
+    const bool travada = codigo == u"61" || codigo == u"62";
+    m_localizacao->habilitar(b != nullptr && !travada);
+    cbPais->setEnabled(b != nullptr && b->localizacao() == Bem::Exterior);
+}
+
+void TfmBens::aplicarCodigo() {
+    Bem* b = registro();
+    if (b == nullptr) {
+        return;
+    }
+    const QString codigo = b->codigo();
+    const int forcada = codigo == u"61" ? Bem::Brasil : codigo == u"62" ? Bem::Exterior : -1;
+    if (forcada >= 0 && b->localizacao() != forcada) {
+        b->setLocalizacao(forcada);
+        m_campos.carregar(*m_localizacao);
+    }
+    aoMostrarRegistro();
+}
+
+void TfmBens::aplicarLocalizacao() { aoMostrarRegistro(); }
+
+void TfmBens::repetir() {
+    if (!confirmarCampoAtual()) {
+        return;
+    }
+    Bem* b = registro();
+    if (b == nullptr) {
+        return;
+    }
+    b->setValorAnoAtual(b->valorAnoAnterior());
+    m_campos.carregar();
+    registroAlterado();
+    edValorAtual->setFocus(Qt::OtherFocusReason);
+}
+
+void TfmBens::mostrarTotais() {
+    if (!fachada()) {
+        return;
+    }
+    lbTotalAnterior->setText(Formatador::formatarValor(fachada()->totalBensAnoAnterior(idAtual())));
+    lbTotalAtual->setText(Formatador::formatarValor(fachada()->totalBensAnoAtual(idAtual())));
+}

@@ -1,0 +1,59 @@
+#pragma once
+// "Bens e Direitos": the assets and rights, one record at a time.
+
+#include "model/Bem.h"
+#include "ui/fichas/TFichaListaDe.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class TBevelLabel;
+class TCaixaCodigo;
+template <class E>
+class TCampoEscolha;
+
+class TfmBens : public TFichaListaDe<Bem> {
+    Q_OBJECT
+public:
+    static inline const QString Classe = QStringLiteral("TfmBens");
+    static inline const QString TituloFicha = QStringLiteral("Bens e Direitos");
+
+    explicit TfmBens(QWidget* parent = nullptr);
+
+    int contextoAjuda() const override { return 7501; }
+    void Carregar(const IdDeclaracao& id) override;
+
+    TCaixaCodigo* cbCodigo = nullptr;
+    TBevelLabel* lbDescricaoCodigo = nullptr;
+    QPlainTextEdit* mmDiscriminacao = nullptr;
+    QRadioButton* rbBrasil = nullptr;
+    QRadioButton* rbExterior = nullptr;
+    TCaixaCodigo* cbPais = nullptr;
+    TBevelLabel* lbDescricaoPais = nullptr;
+    QLabel* lbValorAnterior = nullptr;
+    QLabel* lbValorAtual = nullptr;
+    QLabel* lbNaoResidenteAnterior = nullptr;
+    QLabel* lbNaoResidenteAtual = nullptr;
+    QLineEdit* edValorAnterior = nullptr;
+    QLineEdit* edValorAtual = nullptr;
+    QPushButton* btRepetir = nullptr;
+    QLabel* lbRepetir = nullptr;
+    TBevelLabel* lbTotalAnterior = nullptr;
+    TBevelLabel* lbTotalAtual = nullptr;
+
+protected:
+    void preencherTabelas() override;
+    QString codigoDe(const Bem& bem) const override { return bem.codigo(); }
+    void aoMostrarRegistro() override;
+    void mostrarTotais() override;
+
+private:
+    // Code "61" is an account in Brazil and "62" one abroad: the location follows and is locked.
+    void aplicarCodigo();
+    void aplicarLocalizacao();
+    void repetir();
+
+    TCampoEscolha<Bem>* m_localizacao = nullptr;
+};
