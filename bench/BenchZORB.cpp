@@ -33,6 +33,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -141,9 +142,13 @@ void salvarPiso(benchmark::State& estado) {
 
 // ---------------------------------------------------------------------------------------------
 // Starting the command-line tool over an index of n declarations. The folders are kept between
-// runs (making 10,000 declarations takes a while): a folder is reused when its mark is there.
+// runs: a folder is reused when its mark is there. Up to 1,000 declarations are created through the
+// facade one by one; beyond that (creating each rewrites the whole index) the rest are copies of
+// the first under new identities, which the store takes into its index at its next start.
 
 QString programa(const char* nome) { return QCoreApplication::applicationDirPath() + u'/' + QString::fromLatin1(nome); }
+
+constexpr int kCriadasPelaFachada = 1000;
 
 const QString& pastaIndice(int n) {
     static std::map<int, QString> feitas;
@@ -157,9 +162,16 @@ const QString& pastaIndice(int n) {
         QDir(pasta).removeRecursively();
         GeradorDeclaracoes::prepararPasta(pasta);
         FachadaZORB& f = GeradorDeclaracoes::fachadaEm(pasta);
-        for (int i = 0; i < n; ++i) {
-            GeradorDeclaracoes::gerar(f, 1000 + i, 3, 1);
+        const int criadas = std::min(n, kCriadasPelaFachada);
+        for (int i = 0; i < criadas; ++i) {
+            GeradorDeclaracoes::criar(f, 1000 + i);
         }
+        FabricaZORB::descartarFachada();
+        for (int i = criadas; i < n; ++i) {
+            GeradorDeclaracoes::copiar(pasta + QStringLiteral("/Dados"), GeradorDeclaracoes::identidade(1000), 1000 + i);
+        }
+        // The store's start takes the copies into the index.
+        GeradorDeclaracoes::fachadaEm(pasta);
         FabricaZORB::descartarFachada();
         QFile(marca).open(QIODevice::WriteOnly);
     }

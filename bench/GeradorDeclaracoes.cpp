@@ -5,6 +5,9 @@
 #include "model/Bem.h"
 #include "model/Contribuinte.h"
 #include "model/Divida.h"
+#include "store/FabricasXML.h"
+#include "store/FerramentasXML.h"
+#include "store/RepositorioZORBXML.h"
 #include "util/TIni.h"
 
 #include <QDir>
@@ -121,6 +124,48 @@ IdDeclaracao gerar(FachadaZORB& f, int numero, int bens, int dividas) {
     f.salvarDividas(id);
     f.fecharDeclaracao();
     return id;
+}
+
+IdDeclaracao criar(FachadaZORB& f, int numero) {
+    const IdDeclaracao id = identidade(numero);
+    f.recuperarDeclaracao(id);
+    f.salvarDeclaracao(id);
+    f.fecharDeclaracao();
+    return id;
+}
+
+void copiar(const QString& pastaDados, const IdDeclaracao& modelo, int numero) {
+    const IdDeclaracao id = identidade(numero);
+    const QString origem = pastaDados + u'/' + modelo.identificador() + u'/';
+    const QString destino = pastaDados + u'/' + id.identificador() + u'/';
+    if (!QDir().mkpath(destino)) {
+        throw std::runtime_error("cannot create a declaration folder");
+    }
+    struct Arquivo {
+        const char* prefixo;
+        const char* raiz;
+    };
+    for (const Arquivo& a : {Arquivo{"DEC", "Declaracao"}, Arquivo{"GC", "GanhosCapital"},
+                             Arquivo{"VC", "VariacaoCambial"}}) {
+        const QString prefixo = QString::fromLatin1(a.prefixo);
+        const QString de = origem + prefixo + modelo.identificador() + QStringLiteral(".xml");
+        const QString para = destino + prefixo + id.identificador() + QStringLiteral(".xml");
+        pugi::xml_document documento;
+        if (!FerramentasXML::carregar(documento, de, a.raiz).ok()) {
+            throw std::runtime_error("cannot read the model declaration");
+        }
+        if (prefixo == QStringLiteral("DEC")) {
+            pugi::xml_node raiz = documento.document_element();
+            const pugi::xml_node antiga = FerramentasXML::filho(raiz, "IdDeclaracao");
+            FabricasXML::idDeclaracao().escrever(id, raiz, RepositorioZORBXML::EspacoNomes, antiga);
+            raiz.remove_child(antiga);
+        }
+        QFile arquivo(para);
+        const QByteArray bytes = FerramentasXML::serializar(documento);
+        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size()) {
+            throw std::runtime_error("cannot write a declaration copy");
+        }
+    }
 }
 
 } // namespace GeradorDeclaracoes

@@ -27,4 +27,12 @@ IdDeclaracao identidade(int numero);
 // typing them in would; the declaration is left closed.
 IdDeclaracao gerar(FachadaZORB& fachada, int numero, int bens, int dividas);
 
+// Creates the declaration and saves it, as the new-declaration steps do, without filling any ficha.
+IdDeclaracao criar(FachadaZORB& fachada, int numero);
+
+// Copies a declaration made by the program under the identity of declaration `numero`: its three
+// files with the identity element of the declaration file written anew by the store's own mapping.
+// The index is left to the store, which takes the copy in at its next start.
+void copiar(const QString& pastaDados, const IdDeclaracao& modelo, int numero);
+
 } // namespace GeradorDeclaracoes

@@ -21,7 +21,8 @@ int main(int argc, char* argv[]) {
         TIni::definirPastaInicio(args[1]);
         auto fachada = FabricaZORB::obterFachada();
         QTextStream saida(stdout);
-        for (const auto& id : *fachada->listarIdDeclaracoes()) {
+        const auto lista = fachada->listarIdDeclaracoes();
+        for (const auto& id : *lista) {
             saida << id->identificador() << u'\t' << id->cpfFormatado() << u'\t' << id->nome() << u'\t'
                   << (id->completa() ? QStringLiteral("completa") : QStringLiteral("simplificada")) << u'\n';
         }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 
 namespace FerramentasXML {
@@ -152,8 +153,9 @@ private:
 };
 } // namespace
 
-QByteArray serializar(const pugi::xml_document& documento) {
+QByteArray serializar(const pugi::xml_document& documento, qsizetype tamanhoPrevisto) {
     QByteArray saida;
+    saida.reserve(std::max<qsizetype>(tamanhoPrevisto, 4096));
     saida.append(Cabecalho.data(), static_cast<qsizetype>(Cabecalho.size()));
     EscritorBytes escritor(saida);
     documento.save(escritor, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);

@@ -10,7 +10,6 @@
 #include "util/TClasseStr.h"
 
 #include <QFileInfo>
-#include <QSet>
 
 #include <algorithm>
 
@@ -35,6 +34,12 @@ constexpr const char* kDadosDeclaracao = "DadosDeclaracao";
 constexpr const char* kAtributoId = "IDDeclaracao";
 
 bool existe(const QString& caminho) { return QFileInfo(caminho).isFile(); }
+
+// A file that reads as the given root with no child.
+bool documentoVazio(const QString& caminho, std::string_view raiz) {
+    pugi::xml_document documento;
+    return FerramentasXML::carregar(documento, caminho, raiz).ok() && !documento.document_element().first_child();
+}
 
 pugi::xml_node primeiroElemento(const pugi::xml_node& pai) {
     for (pugi::xml_node n = pai.first_child(); n; n = n.next_sibling()) {
@@ -118,8 +123,11 @@ std::optional<IdDeclaracao> RepositorioZORBXML::identidadeNoArquivo(const QStrin
 }
 
 void RepositorioZORBXML::sincronizarIndice() {
-    const QStringList identificadores = m_arquivos.identificadoresComDeclaracao();
-    const QSet<QString> listados(identificadores.begin(), identificadores.end());
+    // Sorted: an identifier is found by a binary search, its mark kept at the same position.
+    const std::vector<TArqToolsXML::PastaDeclaracao> pastas = m_arquivos.pastasComDeclaracao();
+    const auto menor = [](const TArqToolsXML::PastaDeclaracao& p, const QString& id) { return p.identificador < id; };
+    std::vector<bool> indexados(pastas.size(), false);
+    const qint64 indiceGravado = TArqToolsXML::modificacao(m_caminhoIndice);
 
     pugi::xml_document& indice = *m_dados.cacheIdDeclaracoes;
     if (!FerramentasXML::carregar(indice, m_caminhoIndice, kRaizIndice).ok()) {
@@ -128,31 +136,55 @@ void RepositorioZORBXML::sincronizarIndice() {
     pugi::xml_node raiz = indice.document_element();
 
     // Entries without identifier, without a declaration folder, or repeated, leave the index.
-    QSet<QString> indexados;
+    // The identity of a declaration file written since the index was (a ficha saved since, or a
+    // save cut short between the declaration file and the index) is read again: the index holds
+    // what the files hold, whatever moment a crash chose.
+    bool mudou = false;
     std::vector<pugi::xml_node> remover;
+    std::vector<std::pair<pugi::xml_node, IdDeclaracao>> trocar;
     for (pugi::xml_node n = raiz.first_child(); n; n = n.next_sibling()) {
         if (!FerramentasXML::temNomeLocal(n, kIdDeclaracao)) {
             continue;
         }
         const pugi::xml_attribute a = n.attribute(kAtributoId);
         const QString identificador = FerramentasXML::texto(a);
-        if (!a || !listados.contains(identificador) || indexados.contains(identificador)) {
+        const auto p = std::lower_bound(pastas.cbegin(), pastas.cend(), identificador, menor);
+        const bool listado = a && p != pastas.cend() && p->identificador == identificador;
+        const std::size_t posicao = static_cast<std::size_t>(p - pastas.cbegin());
+        if (!listado || indexados[posicao]) {
             remover.push_back(n);
-        } else {
-            indexados.insert(identificador);
+            continue;
         }
-    }
-    for (const pugi::xml_node& n : remover) {
-        raiz.remove_child(n);
-    }
-    for (const QString& identificador : identificadores) {
-        if (!indexados.contains(identificador)) {
-            if (const auto id = identidadeNoArquivo(identificador)) {
-                FabricasXML::idDeclaracao().escrever(*id, raiz, EspacoNomes);
+        indexados[posicao] = true;
+        if (p->modificacao >= indiceGravado) {
+            mudou = true; // written again, so that the next start reads that file no more
+            const auto id = identidadeNoArquivo(identificador);
+            if (id && FabricasXML::lerIdDeclaracao(n) != id) {
+                trocar.emplace_back(n, *id);
             }
         }
     }
-    gravarIndice();
+    mudou = mudou || !remover.empty();
+    for (const pugi::xml_node& n : remover) {
+        raiz.remove_child(n);
+    }
+    for (const auto& [n, id] : trocar) {
+        FabricasXML::idDeclaracao().escrever(id, raiz, EspacoNomes, n);
+        raiz.remove_child(n);
+    }
+    for (std::size_t i = 0; i < pastas.size(); ++i) {
+        if (!indexados[i]) {
+            if (const auto id = identidadeNoArquivo(pastas[i].identificador)) {
+                FabricasXML::idDeclaracao().escrever(*id, raiz, EspacoNomes);
+                mudou = true;
+            }
+        }
+    }
+    // An index that agrees with the folders and was written after every declaration file is left
+    // as it is on disk: a start that only reads writes nothing.
+    if (mudou) {
+        gravarIndice();
+    }
 }
 
 void RepositorioZORBXML::reconstruirIndice() {
@@ -217,7 +249,9 @@ void RepositorioZORBXML::gravarDocumento(const pugi::xml_document& documento, co
         throw erroRepositorio(textoErro);
     }
     try {
-        GravacaoSegura::gravar(caminho, FerramentasXML::serializar(documento));
+        // The new text is about as long as the file it replaces.
+        const qint64 anterior = QFileInfo(caminho).size();
+        GravacaoSegura::gravar(caminho, FerramentasXML::serializar(documento, anterior + anterior / 16));
     } catch (const std::exception&) {
         throw erroRepositorio(textoErro);
     }
@@ -385,9 +419,12 @@ std::shared_ptr<Declaracao> RepositorioZORBXML::recuperarDeclaracao(const IdDecl
         throw erroRepositorio(kRecuperandoDeclaracao);
     }
     // A declaration with any of its files on disk is read, never replaced by a new one: when it
-    // cannot be read the error reaches the caller and the files stay as they are.
-    const bool temArquivos =
-        existe(caminhos->declaracao) || existe(caminhos->ganhosCapital) || existe(caminhos->variacaoCambial);
+    // cannot be read the error reaches the caller and the files stay as they are. The one exception
+    // is what a creation cut short leaves (it writes the declaration file last): capital-gains and
+    // foreign-currency files without a declaration file and holding nothing but their empty root.
+    const bool temArquivos = existe(caminhos->declaracao) ||
+                             (existe(caminhos->ganhosCapital) && !documentoVazio(caminhos->ganhosCapital, kRaizGanhos)) ||
+                             (existe(caminhos->variacaoCambial) && !documentoVazio(caminhos->variacaoCambial, kRaizVariacao));
     std::shared_ptr<Declaracao> declaracao = temArquivos ? carregarDeclaracao(id) : criarDeclaracao(id);
     declaracao->definirCadastros(m_cadastros);
     return declaracao;
@@ -429,10 +466,12 @@ std::shared_ptr<Declaracao> RepositorioZORBXML::criarDeclaracao(const IdDeclarac
     ModeloDocumentoXML::documentoVazio(*novos.cacheGanhoCapital, kRaizGanhos, EspacoNomes);
     ModeloDocumentoXML::documentoVazio(*novos.cacheVariacaoCambial, kRaizVariacao, EspacoNomes);
     try {
-        gravarDocumento(*novos.cacheDeclaracao, caminhos->declaracao, kGravarDeclaracao);
-        atualizarIndice(id);
+        // The declaration file last: it is what makes the folder a declaration, so a crash before
+        // it leaves no declaration that lacks a file and could never be opened; then the index.
         gravarDocumento(*novos.cacheGanhoCapital, caminhos->ganhosCapital, kGravarGanhos);
         gravarDocumento(*novos.cacheVariacaoCambial, caminhos->variacaoCambial, kGravarVariacao);
+        gravarDocumento(*novos.cacheDeclaracao, caminhos->declaracao, kGravarDeclaracao);
+        atualizarIndice(id);
     } catch (...) {
         // None of the three files existed: what this call wrote goes, so that no half-made
         // declaration is left that could never be opened.
