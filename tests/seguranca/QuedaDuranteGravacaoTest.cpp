@@ -118,7 +118,7 @@ void indiceConfereComPastas(FachadaZORB& f, const QString& dados) {
         indexados << id->identificador();
         const auto noArquivo = identidadeNoArquivo(dados, id->identificador());
         ASSERT_TRUE(noArquivo) << id->identificador().toStdString();
-        EXPECT_EQ(id->nome(), noArquivo->nome());
+        EXPECT_EQ(id->nome().toStdString(), noArquivo->nome().toStdString());
         EXPECT_TRUE(*id == *noArquivo) << id->identificador().toStdString();
         try {
             f.recuperarDeclaracao(*id);
