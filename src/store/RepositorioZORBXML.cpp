@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -123,17 +124,33 @@ std::optional<IdDeclaracao> RepositorioZORBXML::identidadeNoArquivo(const QStrin
 }
 
 void RepositorioZORBXML::sincronizarIndice() {
+    const qint64 indiceGravado = TArqToolsXML::modificacao(m_caminhoIndice);
+    if (!FerramentasXML::carregar(*m_dados.cacheIdDeclaracoes, m_caminhoIndice, kRaizIndice).ok()) {
+        throw erroRepositorio(kGravarIndice);
+    }
+    // An index that agrees with the folders and was written after every declaration file is left
+    // as it is on disk: a start that only reads writes nothing.
+    if (reconciliarIndice(indiceGravado)) {
+        gravarIndice();
+    }
+}
+
+bool RepositorioZORBXML::sincronizarIndiceDeMemoria(const QByteArray& indice) {
+    pugi::xml_document& documento = *m_dados.cacheIdDeclaracoes;
+    const FerramentasXML::ResultadoCarga r = FerramentasXML::analisar(documento, indice);
+    if (!r.ok() || !FerramentasXML::temNomeLocal(documento.document_element(), kRaizIndice)) {
+        documento.reset();
+        throw erroRepositorio(kGravarIndice);
+    }
+    return reconciliarIndice(TArqToolsXML::modificacao(m_caminhoIndice));
+}
+
+bool RepositorioZORBXML::reconciliarIndice(qint64 indiceGravado) {
     // Sorted: an identifier is found by a binary search, its mark kept at the same position.
     const std::vector<TArqToolsXML::PastaDeclaracao> pastas = m_arquivos.pastasComDeclaracao();
     const auto menor = [](const TArqToolsXML::PastaDeclaracao& p, const QString& id) { return p.identificador < id; };
     std::vector<bool> indexados(pastas.size(), false);
-    const qint64 indiceGravado = TArqToolsXML::modificacao(m_caminhoIndice);
-
-    pugi::xml_document& indice = *m_dados.cacheIdDeclaracoes;
-    if (!FerramentasXML::carregar(indice, m_caminhoIndice, kRaizIndice).ok()) {
-        throw erroRepositorio(kGravarIndice);
-    }
-    pugi::xml_node raiz = indice.document_element();
+    pugi::xml_node raiz = m_dados.cacheIdDeclaracoes->document_element();
 
     // Entries without identifier, without a declaration folder, or repeated, leave the index.
     // The identity of a declaration file written since the index was (a ficha saved since, or a
@@ -180,11 +197,7 @@ void RepositorioZORBXML::sincronizarIndice() {
             }
         }
     }
-    // An index that agrees with the folders and was written after every declaration file is left
-    // as it is on disk: a start that only reads writes nothing.
-    if (mudou) {
-        gravarIndice();
-    }
+    return mudou;
 }
 
 void RepositorioZORBXML::reconstruirIndice() {
@@ -300,20 +313,49 @@ void RepositorioZORBXML::abrirArquivos(const IdDeclaracao& id) {
         throw erroRepositorio(kArquivoNaoEncontrado);
     }
 
+    carregarDocumentos(id, [&](pugi::xml_document& documento, Arquivo arquivo, std::string_view raiz) {
+        const QString& caminho = arquivo == Arquivo::Declaracao      ? caminhos->declaracao
+                                 : arquivo == Arquivo::GanhosCapital ? caminhos->ganhosCapital
+                                                                     : caminhos->variacaoCambial;
+        return FerramentasXML::carregar(documento, caminho, raiz);
+    });
+    m_caminhoDeclaracao = caminhos->declaracao;
+    m_caminhoGanhosCapital = caminhos->ganhosCapital;
+    m_caminhoVariacaoCambial = caminhos->variacaoCambial;
+}
+
+void RepositorioZORBXML::abrirDeMemoria(const IdDeclaracao& id, const QByteArray& declaracao, const QByteArray& ganhos,
+                                        const QByteArray& variacao) {
+    gravarDocumentosAbertos();
+    fecharDeclaracao();
+    carregarDocumentos(id, [&](pugi::xml_document& documento, Arquivo arquivo, std::string_view raiz) {
+        const QByteArray& bytes = arquivo == Arquivo::Declaracao      ? declaracao
+                                  : arquivo == Arquivo::GanhosCapital ? ganhos
+                                                                      : variacao;
+        FerramentasXML::ResultadoCarga r = FerramentasXML::analisar(documento, bytes);
+        if (r.ok() && !FerramentasXML::temNomeLocal(documento.document_element(), raiz)) {
+            documento.reset();
+            r.situacao = FerramentasXML::ResultadoCarga::Situacao::Ilegivel;
+        }
+        return r;
+    });
+}
+
+void RepositorioZORBXML::carregarDocumentos(const IdDeclaracao& id, const CargaDocumento& carga) {
     DataModuleRepositorio novos;
     struct Carga {
         pugi::xml_document& documento;
-        const QString& caminho;
+        Arquivo arquivo;
         const char* raiz;
         const char16_t* nome;
     };
     const Carga cargas[] = {
-        {*novos.cacheGanhoCapital, caminhos->ganhosCapital, kRaizGanhos, u"de Ganhos de Capital"},
-        {*novos.cacheVariacaoCambial, caminhos->variacaoCambial, kRaizVariacao, u"de Variação Cambial"},
-        {*novos.cacheDeclaracao, caminhos->declaracao, kRaizDeclaracao, u"da declaração"},
+        {*novos.cacheGanhoCapital, Arquivo::GanhosCapital, kRaizGanhos, u"de Ganhos de Capital"},
+        {*novos.cacheVariacaoCambial, Arquivo::VariacaoCambial, kRaizVariacao, u"de Variação Cambial"},
+        {*novos.cacheDeclaracao, Arquivo::Declaracao, kRaizDeclaracao, u"da declaração"},
     };
     for (const Carga& c : cargas) {
-        const FerramentasXML::ResultadoCarga r = FerramentasXML::carregar(c.documento, c.caminho, c.raiz);
+        const FerramentasXML::ResultadoCarga r = carga(c.documento, c.arquivo, c.raiz);
         if (r.ok()) {
             continue;
         }
@@ -334,9 +376,6 @@ void RepositorioZORBXML::abrirArquivos(const IdDeclaracao& id) {
     std::swap(m_dados.cacheDeclaracao, novos.cacheDeclaracao);
     std::swap(m_dados.cacheGanhoCapital, novos.cacheGanhoCapital);
     std::swap(m_dados.cacheVariacaoCambial, novos.cacheVariacaoCambial);
-    m_caminhoDeclaracao = caminhos->declaracao;
-    m_caminhoGanhosCapital = caminhos->ganhosCapital;
-    m_caminhoVariacaoCambial = caminhos->variacaoCambial;
     m_idAberta = id;
     // Every section reloads from the new documents; a declaration built for another identity goes.
     m_donosCache.clear();
@@ -430,9 +469,24 @@ std::shared_ptr<Declaracao> RepositorioZORBXML::recuperarDeclaracao(const IdDecl
     return declaracao;
 }
 
+std::shared_ptr<Declaracao> RepositorioZORBXML::recuperarDeclaracaoDeMemoria(const IdDeclaracao& id,
+                                                                             const QByteArray& declaracao,
+                                                                             const QByteArray& ganhos,
+                                                                             const QByteArray& variacao) {
+    fecharSemGravar();
+    auto d = construirDeclaracao(id, [&] { abrirDeMemoria(id, declaracao, ganhos, variacao); });
+    d->definirCadastros(m_cadastros);
+    return d;
+}
+
 std::shared_ptr<Declaracao> RepositorioZORBXML::carregarDeclaracao(const IdDeclaracao& id) {
+    return construirDeclaracao(id, [&] { abrirArquivos(id); });
+}
+
+std::shared_ptr<Declaracao> RepositorioZORBXML::construirDeclaracao(const IdDeclaracao& id,
+                                                                   const std::function<void()>& abrir) {
     try {
-        abrirArquivos(id);
+        abrir();
         m_idCarregada = std::make_shared<IdDeclaracao>(id);
         pugi::xml_node raiz = m_dados.cacheDeclaracao->document_element();
         pugi::xml_node dados = FerramentasXML::filho(raiz, kDadosDeclaracao);
