@@ -7,6 +7,10 @@
 IdDeclaracao::IdDeclaracao(QString identificador) : m_identificador(std::move(identificador)) {}
 
 void IdDeclaracao::setCPF(const QString& texto) {
+    if (identificadorSeguro(texto)) {
+        m_cpf = texto; // already the eleven digits, as every file and index holds it
+        return;
+    }
     QString digitos;
     for (QChar c : texto) {
         if (c >= u'0' && c <= u'9') {

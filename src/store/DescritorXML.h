@@ -224,11 +224,14 @@ public:
 
     // Fills the entity's fields from the element, one by one.
     void ler(T& entidade, const pugi::xml_node& elemento) const {
+        // The attributes are found from where the last one was: in a file written here they come in
+        // table order, and each is then found at once instead of by a walk from the first.
+        pugi::xml_attribute dica = elemento.first_attribute();
         for (const std::size_t i : m_leitura) {
             const Atributo& a = m_atributos[i];
             try {
                 // a missing attribute is an empty handle, whose value is the empty text
-                a.ler(entidade, elemento.attribute(a.nome));
+                a.ler(entidade, elemento.attribute(a.nome, dica));
             } catch (const Excecao&) {
                 // a value the entity refuses leaves the field as it was
             }

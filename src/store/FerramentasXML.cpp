@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 
 namespace FerramentasXML {
@@ -112,6 +113,56 @@ ResultadoCarga analisar(pugi::xml_document& documento, const QByteArray& dados) 
     return r;
 }
 
+namespace {
+
+// The whole file into a buffer of pugixml's allocator, which the document then owns; null when the
+// file is empty or could not be read whole at its size.
+void* lerParaODocumento(QFile& arquivo, std::size_t& tamanho) {
+    const qint64 esperado = arquivo.size();
+    if (esperado <= 0) {
+        return nullptr;
+    }
+    void* buffer = pugi::get_memory_allocation_function()(static_cast<std::size_t>(esperado));
+    if (!buffer) {
+        return nullptr;
+    }
+    qint64 lidos = 0;
+    while (lidos < esperado) {
+        const qint64 n = arquivo.read(static_cast<char*>(buffer) + lidos, esperado - lidos);
+        if (n <= 0) {
+            break;
+        }
+        lidos += n;
+    }
+    char sobra = 0;
+    if (lidos != esperado || arquivo.error() != QFileDevice::NoError || arquivo.read(&sobra, 1) != 0) {
+        pugi::get_memory_deallocation_function()(buffer);
+        return nullptr;
+    }
+    tamanho = static_cast<std::size_t>(esperado);
+    return buffer;
+}
+
+// Reads the file anew and parses a copy of its bytes: the way that tells where a text is broken.
+ResultadoCarga carregarCopia(pugi::xml_document& documento, const QString& caminho) {
+    ResultadoCarga r;
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        documento.reset();
+        r.situacao = ResultadoCarga::Situacao::Ilegivel;
+        return r;
+    }
+    const QByteArray dados = arquivo.readAll();
+    if (arquivo.error() != QFileDevice::NoError) {
+        documento.reset();
+        r.situacao = ResultadoCarga::Situacao::Ilegivel;
+        return r;
+    }
+    return analisar(documento, dados);
+}
+
+} // namespace
+
 ResultadoCarga carregar(pugi::xml_document& documento, const QString& caminho, std::string_view raiz) {
     ResultadoCarga r;
     QFile arquivo(caminho);
@@ -125,13 +176,15 @@ ResultadoCarga carregar(pugi::xml_document& documento, const QString& caminho, s
         r.situacao = ResultadoCarga::Situacao::Ilegivel;
         return r;
     }
-    const QByteArray dados = arquivo.readAll();
-    if (arquivo.error() != QFileDevice::NoError) {
-        documento.reset();
-        r.situacao = ResultadoCarga::Situacao::Ilegivel;
-        return r;
+    // The bytes go straight into a buffer the document takes over and parses in place: a large
+    // declaration is neither copied nor held twice. Parsing in place changes the bytes, so a text
+    // that is not well-formed is read again to tell where.
+    std::size_t tamanho = 0;
+    void* buffer = lerParaODocumento(arquivo, tamanho);
+    arquivo.close();
+    if (!buffer || !documento.load_buffer_inplace_own(buffer, tamanho, pugi::parse_default, pugi::encoding_utf8)) {
+        r = carregarCopia(documento, caminho);
     }
-    r = analisar(documento, dados);
     if (r.ok() && !temNomeLocal(documento.document_element(), raiz)) {
         documento.reset();
         r.situacao = ResultadoCarga::Situacao::Ilegivel;
@@ -152,8 +205,9 @@ private:
 };
 } // namespace
 
-QByteArray serializar(const pugi::xml_document& documento) {
+QByteArray serializar(const pugi::xml_document& documento, qsizetype tamanhoPrevisto) {
     QByteArray saida;
+    saida.reserve(std::max<qsizetype>(tamanhoPrevisto, 4096));
     saida.append(Cabecalho.data(), static_cast<qsizetype>(Cabecalho.size()));
     EscritorBytes escritor(saida);
     documento.save(escritor, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);

@@ -65,6 +65,7 @@ ResultadoCarga analisar(pugi::xml_document& documento, const QByteArray& dados);
 ResultadoCarga carregar(pugi::xml_document& documento, const QString& caminho, std::string_view raiz);
 
 // The document as the store writes it: the UTF-8 declaration line, then the elements indented.
-QByteArray serializar(const pugi::xml_document& documento);
+// tamanhoPrevisto: room reserved at once (the size of the file being replaced, say).
+QByteArray serializar(const pugi::xml_document& documento, qsizetype tamanhoPrevisto = 0);
 
 } // namespace FerramentasXML

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <system_error>
 
@@ -23,36 +24,103 @@ std::size_t fimDosDigitos(std::string_view t, std::size_t i) {
     return i;
 }
 
+// "-ddd.ddd" with at most 15 significant digits and no exponent, as almost every amount is: the
+// digits make an integer below 2^53 and the power of ten is exact, so one division gives the
+// correctly rounded double, as the general conversion would. Anything else is left to it.
+std::optional<double> decimalCurto(std::string_view t) {
+    static constexpr double kPotencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const bool negativo = !t.empty() && t.front() == '-';
+    std::uint64_t mantissa = 0;
+    int significativos = 0;
+    int decimais = 0;
+    bool depoisDoPonto = false;
+    for (std::size_t i = negativo ? 1 : 0; i < t.size(); ++i) {
+        const char ch = t[i];
+        if (ch == '.') {
+            depoisDoPonto = true;
+            continue;
+        }
+        if (!ehDigito(ch)) {
+            return std::nullopt; // an exponent
+        }
+        if (depoisDoPonto && ++decimais > 22) {
+            return std::nullopt;
+        }
+        if (mantissa != 0 || ch != '0') {
+            if (++significativos > DigitosSignificativos) {
+                return std::nullopt;
+            }
+        }
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(ch - '0');
+    }
+    const double valor = static_cast<double>(mantissa) / kPotencias[decimais];
+    return negativo && valor != 0.0 ? -valor : valor;
+}
+
+// The value in scientific form ("-d.ddde±x"), its digits without leading sign or point, and the
+// decimal exponent of the first digit.
+struct Cientifico {
+    bool negativo = false;
+    char digitos[24] = {};
+    int quantidade = 0;
+    int expoente = 0;
+};
+
+// precisao < 0: the shortest form that reads back as the same double.
+bool decompor(double valor, int precisao, Cientifico& c) {
+    char buffer[64];
+    const auto [fim, erro] = precisao < 0
+                                 ? std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::scientific)
+                                 : std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::scientific,
+                                                 precisao);
+    if (erro != std::errc()) {
+        return false;
+    }
+    const std::string_view bruto(buffer, static_cast<std::size_t>(fim - buffer));
+    const std::size_t posE = bruto.find('e');
+    if (posE == std::string_view::npos) {
+        return false;
+    }
+    c.negativo = bruto.front() == '-';
+    c.quantidade = 0;
+    for (char ch : bruto.substr(0, posE)) {
+        if (ehDigito(ch)) {
+            if (c.quantidade == static_cast<int>(sizeof c.digitos)) {
+                return false;
+            }
+            c.digitos[c.quantidade++] = ch;
+        }
+    }
+    std::string_view e = bruto.substr(posE + 1);
+    if (!e.empty() && e.front() == '+') {
+        e.remove_prefix(1);
+    }
+    c.expoente = 0;
+    std::from_chars(e.data(), e.data() + e.size(), c.expoente);
+    return c.quantidade > 0;
+}
+
 } // namespace
 
 std::string escreverNumero(double valor) {
     if (!std::isfinite(valor) || valor == 0.0) {
         return "0";
     }
-    // d.dddddddddddddde±x: the value rounded to 15 significant digits, locale-free.
-    char buffer[64];
-    const auto [fim, erro] = std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::scientific,
-                                           DigitosSignificativos - 1);
-    if (erro != std::errc()) {
-        return "0";
-    }
-    const std::string_view bruto(buffer, static_cast<std::size_t>(fim - buffer));
-    const bool negativo = bruto.front() == '-';
-    const std::size_t posE = bruto.find('e');
-    std::string digitos;
-    for (char c : bruto.substr(0, posE)) {
-        if (ehDigito(c)) {
-            digitos.push_back(c);
+    // The value rounded to 15 significant digits. When the shortest form that reads back as the
+    // same normal double has at most 15 digits it is that rounding already: the double and that
+    // form differ by less than half a unit of the 16th significant digit, less than half a unit of
+    // the 15th. Amounts in cents are this case, and the shortest form costs a fraction of a fixed
+    // precision. A subnormal double has fewer bits, so its shortest form may be shorter than that.
+    Cientifico c;
+    if (std::fpclassify(valor) != FP_NORMAL || !decompor(valor, -1, c) || c.quantidade > DigitosSignificativos) {
+        if (!decompor(valor, DigitosSignificativos - 1, c)) {
+            return "0";
         }
     }
-    int expoente = 0;
-    {
-        std::string_view e = bruto.substr(posE + 1);
-        if (!e.empty() && e.front() == '+') {
-            e.remove_prefix(1);
-        }
-        std::from_chars(e.data(), e.data() + e.size(), expoente);
-    }
+    std::string digitos(c.digitos, static_cast<std::size_t>(c.quantidade));
+    const int expoente = c.expoente;
     while (digitos.size() > 1 && digitos.back() == '0') {
         digitos.pop_back();
     }
@@ -61,7 +129,7 @@ std::string escreverNumero(double valor) {
     }
 
     std::string saida;
-    if (negativo) {
+    if (c.negativo) {
         saida.push_back('-');
     }
     // The first digit stands for 10^expoente: below -5 the value is under 0,00001; from 15 on it has
@@ -97,7 +165,16 @@ std::string escreverNumero(double valor) {
 QString numeroParaTexto(double valor) { return QString::fromLatin1(escreverNumero(valor)); }
 
 std::optional<double> lerNumero(std::string_view texto) {
-    // Grammar check first: from_chars alone would accept "inf", "nan" and hexadecimal forms.
+    // Grammar check first: from_chars alone would accept "inf", "nan" and hexadecimal forms. The
+    // number is copied with "." and "e" into a buffer on the stack (a longer text into a string).
+    std::string longo;
+    char curto[64];
+    char* c = curto;
+    if (texto.size() >= sizeof curto) {
+        longo.resize(texto.size() + 1);
+        c = longo.data();
+    }
+    std::size_t n = 0;
     std::size_t i = 0;
     if (i < texto.size() && texto[i] == '-') {
         ++i;
@@ -106,37 +183,41 @@ std::optional<double> lerNumero(std::string_view texto) {
     if (j == i) {
         return std::nullopt;
     }
-    std::string c(texto.substr(0, j));
+    texto.copy(c, j);
+    n = j;
     i = j;
     if (i < texto.size() && texto[i] == ',') {
         j = fimDosDigitos(texto, i + 1);
         if (j == i + 1) {
             return std::nullopt;
         }
-        c.push_back('.');
-        c.append(texto.substr(i + 1, j - i - 1));
+        c[n++] = '.';
+        n += texto.copy(c + n, j - i - 1, i + 1);
         i = j;
     }
     if (i < texto.size() && (texto[i] == 'E' || texto[i] == 'e')) {
-        c.push_back('e');
+        c[n++] = 'e';
         ++i;
         if (i < texto.size() && (texto[i] == '-' || texto[i] == '+')) {
-            c.push_back(texto[i]);
+            c[n++] = texto[i];
             ++i;
         }
         j = fimDosDigitos(texto, i);
         if (j == i) {
             return std::nullopt;
         }
-        c.append(texto.substr(i, j - i));
+        n += texto.copy(c + n, j - i, i);
         i = j;
     }
     if (i != texto.size()) {
         return std::nullopt;
     }
+    if (const std::optional<double> exato = decimalCurto(std::string_view(c, n))) {
+        return *exato;
+    }
     double valor = 0;
-    const auto [fim, erro] = std::from_chars(c.data(), c.data() + c.size(), valor, std::chars_format::general);
-    if (erro != std::errc() || fim != c.data() + c.size() || !std::isfinite(valor)) {
+    const auto [fim, erro] = std::from_chars(c, c + n, valor, std::chars_format::general);
+    if (erro != std::errc() || fim != c + n || !std::isfinite(valor)) {
         return std::nullopt;
     }
     return valor == 0.0 ? 0.0 : valor;

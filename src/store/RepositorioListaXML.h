@@ -7,6 +7,12 @@
 // A ficha's store is this template with its configuration: the section element, the anchor after
 // which a missing section is created, the item descriptor, which items count as blank and the
 // ficha's error texts.
+//
+// Saving writes the whole section anew, in file order. An item this store wrote into the open
+// document (when it was included, or at an earlier save) and that has not changed since is not
+// written again: its element is moved into the new section as it is, since the descriptor would
+// write the very same one. Items as read from the file are all written at the first save (the file
+// may hold them in another form than this program writes), so the text is the same either way.
 
 #include "core/Colecao.h"
 #include "model/IRepositorioLista.h"
@@ -21,6 +27,9 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -171,7 +180,7 @@ public:
             if (!rep->detem(id, m_cfg.secao)) {
                 carregar(id);
             }
-            m_cfg.descritor->escrever(*item, elementoSecao(*rep), rep->espacoNomes());
+            lembrar(item, m_cfg.descritor->escrever(*item, elementoSecao(*rep), rep->espacoNomes()));
             m_arquivo.push_back(item);
             auto& visao = m_visao->itens();
             if (m_ordem == Ordenacao::Codigo) {
@@ -192,6 +201,7 @@ public:
         }
         retirar(m_arquivo, item);
         retirar(m_visao->itens(), item);
+        m_escritos.erase(item.get());
         m_alterado = true;
     }
 
@@ -256,20 +266,49 @@ private:
                 antigo ? antigo : (m_cfg.ancora ? FerramentasXML::filho(pai, m_cfg.ancora) : pugi::xml_node());
             pugi::xml_node novo = FerramentasXML::criarElemento(pai, m_cfg.elementoSecao, ns, depoisDe);
             std::unordered_set<const T*> brancos;
+            // First the items that changed are written, in order, into the new section (this may
+            // fail, and then the document is as it was); then the unchanged ones are moved in
+            // between them, which cannot fail.
+            std::vector<pugi::xml_node> elementos(m_arquivo.size());
+            std::vector<bool> movidos(m_arquivo.size(), false);
+            std::unordered_set<const void*> usados; // an item listed twice gets two elements
             try {
-                for (const Item& item : m_arquivo) {
+                for (std::size_t i = 0; i < m_arquivo.size(); ++i) {
+                    const Item& item = m_arquivo[i];
                     if (m_cfg.omitirVazios && m_cfg.vazio(*item)) {
                         brancos.insert(item.get());
+                    } else if (const pugi::xml_node escrito = inalterado(item);
+                               escrito && usados.insert(escrito.internal_object()).second) {
+                        elementos[i] = escrito;
+                        movidos[i] = true;
                     } else {
-                        m_cfg.descritor->escrever(*item, novo, ns);
+                        elementos[i] = m_cfg.descritor->escrever(*item, novo, ns);
                     }
                 }
             } catch (...) {
                 pai.remove_child(novo);
                 throw;
             }
+            pugi::xml_node anterior;
+            for (std::size_t i = 0; i < elementos.size(); ++i) {
+                if (!elementos[i]) {
+                    continue;
+                }
+                if (movidos[i]) {
+                    elementos[i] = anterior ? novo.insert_move_after(elementos[i], anterior) : novo.prepend_move(elementos[i]);
+                }
+                anterior = elementos[i];
+            }
             if (antigo) {
                 pai.remove_child(antigo);
+            }
+            for (std::size_t i = 0; i < elementos.size(); ++i) {
+                if (elementos[i] && !movidos[i]) {
+                    lembrar(m_arquivo[i], elementos[i]);
+                }
+            }
+            for (const T* branco : brancos) {
+                m_escritos.erase(branco);
             }
             DetalheRepositorioXML::gravar(*rep, m_cfg.arquivo);
             if (!brancos.empty()) {
@@ -293,6 +332,7 @@ private:
             m_alterado = false;
             m_arquivo.clear();
             m_visao->limpar();
+            m_escritos.clear();
             const pugi::xml_node secao = elementoSecao(*rep);
             const std::string_view item = FerramentasXML::nomeLocal(m_cfg.descritor->elemento());
             std::vector<Item> lidos;
@@ -311,6 +351,7 @@ private:
         } catch (const std::exception& e) {
             m_arquivo.clear();
             m_visao->limpar();
+            m_escritos.clear();
             m_alterado = false;
             try {
                 rep->definirDonoCache(std::nullopt, m_cfg.secao);
@@ -383,6 +424,28 @@ private:
         }
     }
 
+    // The element this store last wrote for the item, when the item still holds what was written.
+    pugi::xml_node inalterado(const Item& item) const {
+        const auto p = m_escritos.find(item.get());
+        if (p == m_escritos.end() || p->second.item.lock() != item || !p->second.copia ||
+            !m_cfg.descritor->igual(*item, *p->second.copia)) {
+            return pugi::xml_node();
+        }
+        return p->second.elemento;
+    }
+
+    void lembrar(const Item& item, const pugi::xml_node& elemento) {
+        // An element that had to declare the namespace itself (made inside a section read with
+        // another one) would keep that declaration in the new section: it is written again.
+        if (std::string_view(elemento.first_attribute().name()) == "xmlns") {
+            m_escritos.erase(item.get());
+            return;
+        }
+        if constexpr (std::is_copy_constructible_v<T>) {
+            m_escritos[item.get()] = Escrito{elemento, item, std::make_shared<const T>(*item)};
+        }
+    }
+
     static void retirar(std::vector<Item>& lista, const Item& item) {
         const auto p = std::find(lista.begin(), lista.end(), item);
         if (p != lista.end()) {
@@ -390,8 +453,18 @@ private:
         }
     }
 
+    // What this store wrote into the open document, per item: the element and the item as it was.
+    // Every element here lies in the section element; the table is emptied whenever the section is
+    // loaded, the only way the store gets to a new document.
+    struct Escrito {
+        pugi::xml_node elemento;
+        std::weak_ptr<T> item; // the very object, not another one that took its address
+        std::shared_ptr<const T> copia;
+    };
+
     std::weak_ptr<IRepositorioZORBXML> m_repositorio;
     Configuracao m_cfg;
+    std::unordered_map<const T*, Escrito> m_escritos;
     std::shared_ptr<ColecaoT> m_visao;
     std::vector<Item> m_arquivo;
     int m_ordem = Ordenacao::Arquivo;

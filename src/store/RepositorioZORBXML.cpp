@@ -10,9 +10,9 @@
 #include "util/TClasseStr.h"
 
 #include <QFileInfo>
-#include <QSet>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -35,6 +35,12 @@ constexpr const char* kDadosDeclaracao = "DadosDeclaracao";
 constexpr const char* kAtributoId = "IDDeclaracao";
 
 bool existe(const QString& caminho) { return QFileInfo(caminho).isFile(); }
+
+// A file that reads as the given root with no child.
+bool documentoVazio(const QString& caminho, std::string_view raiz) {
+    pugi::xml_document documento;
+    return FerramentasXML::carregar(documento, caminho, raiz).ok() && !documento.document_element().first_child();
+}
 
 pugi::xml_node primeiroElemento(const pugi::xml_node& pai) {
     for (pugi::xml_node n = pai.first_child(); n; n = n.next_sibling()) {
@@ -119,46 +125,82 @@ std::optional<IdDeclaracao> RepositorioZORBXML::identidadeNoArquivo(const QStrin
 }
 
 void RepositorioZORBXML::sincronizarIndice() {
-    const QStringList identificadores = m_arquivos.identificadoresComDeclaracao();
-    const QSet<QString> listados(identificadores.begin(), identificadores.end());
-
-    pugi::xml_document& indice = *m_dados.cacheIdDeclaracoes;
-    if (!FerramentasXML::carregar(indice, m_caminhoIndice, kRaizIndice).ok()) {
+    const qint64 indiceGravado = TArqToolsXML::modificacao(m_caminhoIndice);
+    if (!FerramentasXML::carregar(*m_dados.cacheIdDeclaracoes, m_caminhoIndice, kRaizIndice).ok()) {
         throw erroRepositorio(kGravarIndice);
     }
-    pugi::xml_node raiz = indice.document_element();
+    // An index that agrees with the folders and was written after every declaration file is left
+    // as it is on disk: a start that only reads writes nothing.
+    if (reconciliarIndice(indiceGravado)) {
+        gravarIndice();
+    }
+}
+
+bool RepositorioZORBXML::sincronizarIndiceDeMemoria(const QByteArray& indice) {
+    pugi::xml_document& documento = *m_dados.cacheIdDeclaracoes;
+    const FerramentasXML::ResultadoCarga r = FerramentasXML::analisar(documento, indice);
+    if (!r.ok() || !FerramentasXML::temNomeLocal(documento.document_element(), kRaizIndice)) {
+        documento.reset();
+        throw erroRepositorio(kGravarIndice);
+    }
+    return reconciliarIndice(TArqToolsXML::modificacao(m_caminhoIndice));
+}
+
+bool RepositorioZORBXML::reconciliarIndice(qint64 indiceGravado) {
+    // Sorted: an identifier is found by a binary search, its mark kept at the same position.
+    const std::vector<TArqToolsXML::PastaDeclaracao> pastas = m_arquivos.pastasComDeclaracao();
+    const auto menor = [](const TArqToolsXML::PastaDeclaracao& p, const QString& id) { return p.identificador < id; };
+    std::vector<bool> indexados(pastas.size(), false);
+    pugi::xml_node raiz = m_dados.cacheIdDeclaracoes->document_element();
 
     // Entries without identifier, without a declaration folder, or repeated, leave the index.
-    QSet<QString> indexados;
+    // The identity of a declaration file written since the index was (a ficha saved since, or a
+    // save cut short between the declaration file and the index) is read again: the index holds
+    // what the files hold, whatever moment a crash chose.
+    bool mudou = false;
     std::vector<pugi::xml_node> remover;
+    std::vector<std::pair<pugi::xml_node, IdDeclaracao>> trocar;
     for (pugi::xml_node n = raiz.first_child(); n; n = n.next_sibling()) {
         if (!FerramentasXML::temNomeLocal(n, kIdDeclaracao)) {
             continue;
         }
         const pugi::xml_attribute a = n.attribute(kAtributoId);
         const QString identificador = FerramentasXML::texto(a);
-        if (!a || !listados.contains(identificador) || indexados.contains(identificador)) {
+        const auto p = std::lower_bound(pastas.cbegin(), pastas.cend(), identificador, menor);
+        const bool listado = a && p != pastas.cend() && p->identificador == identificador;
+        const std::size_t posicao = static_cast<std::size_t>(p - pastas.cbegin());
+        if (!listado || indexados[posicao]) {
             remover.push_back(n);
-        } else {
-            indexados.insert(identificador);
+            continue;
         }
-    }
-    for (const pugi::xml_node& n : remover) {
-        raiz.remove_child(n);
-    }
-    bool alterado = !remover.empty();
-    for (const QString& identificador : identificadores) {
-        if (!indexados.contains(identificador)) {
-            if (const auto id = identidadeNoArquivo(identificador)) {
-                FabricasXML::idDeclaracao().escrever(*id, raiz, EspacoNomes);
-                alterado = true;
+        indexados[posicao] = true;
+        if (p->modificacao >= indiceGravado) {
+            // Only a difference is written: a start that finds the index in step writes nothing,
+            // also right after a declaration file was saved.
+            const auto id = identidadeNoArquivo(identificador);
+            if (id && FabricasXML::lerIdDeclaracao(n) != id) {
+                trocar.emplace_back(n, *id);
+                mudou = true;
             }
         }
     }
-    // An index that agrees with the folders is left as it is: starting the program writes nothing.
-    if (alterado) {
-        gravarIndice();
+    mudou = mudou || !remover.empty();
+    for (const pugi::xml_node& n : remover) {
+        raiz.remove_child(n);
     }
+    for (const auto& [n, id] : trocar) {
+        FabricasXML::idDeclaracao().escrever(id, raiz, EspacoNomes, n);
+        raiz.remove_child(n);
+    }
+    for (std::size_t i = 0; i < pastas.size(); ++i) {
+        if (!indexados[i]) {
+            if (const auto id = identidadeNoArquivo(pastas[i].identificador)) {
+                FabricasXML::idDeclaracao().escrever(*id, raiz, EspacoNomes);
+                mudou = true;
+            }
+        }
+    }
+    return mudou;
 }
 
 void RepositorioZORBXML::reconstruirIndice(bool substituirArquivo) {
@@ -229,7 +271,9 @@ void RepositorioZORBXML::gravarDocumento(const pugi::xml_document& documento, co
         throw erroRepositorio(textoErro);
     }
     try {
-        GravacaoSegura::gravar(caminho, FerramentasXML::serializar(documento));
+        // The new text is about as long as the file it replaces.
+        const qint64 anterior = QFileInfo(caminho).size();
+        GravacaoSegura::gravar(caminho, FerramentasXML::serializar(documento, anterior + anterior / 16));
     } catch (const std::exception&) {
         throw erroRepositorio(textoErro);
     }
@@ -278,20 +322,49 @@ void RepositorioZORBXML::abrirArquivos(const IdDeclaracao& id) {
         throw erroRepositorio(kArquivoNaoEncontrado);
     }
 
+    carregarDocumentos(id, [&](pugi::xml_document& documento, Arquivo arquivo, std::string_view raiz) {
+        const QString& caminho = arquivo == Arquivo::Declaracao      ? caminhos->declaracao
+                                 : arquivo == Arquivo::GanhosCapital ? caminhos->ganhosCapital
+                                                                     : caminhos->variacaoCambial;
+        return FerramentasXML::carregar(documento, caminho, raiz);
+    });
+    m_caminhoDeclaracao = caminhos->declaracao;
+    m_caminhoGanhosCapital = caminhos->ganhosCapital;
+    m_caminhoVariacaoCambial = caminhos->variacaoCambial;
+}
+
+void RepositorioZORBXML::abrirDeMemoria(const IdDeclaracao& id, const QByteArray& declaracao, const QByteArray& ganhos,
+                                        const QByteArray& variacao) {
+    gravarDocumentosAbertos();
+    fecharDeclaracao();
+    carregarDocumentos(id, [&](pugi::xml_document& documento, Arquivo arquivo, std::string_view raiz) {
+        const QByteArray& bytes = arquivo == Arquivo::Declaracao      ? declaracao
+                                  : arquivo == Arquivo::GanhosCapital ? ganhos
+                                                                      : variacao;
+        FerramentasXML::ResultadoCarga r = FerramentasXML::analisar(documento, bytes);
+        if (r.ok() && !FerramentasXML::temNomeLocal(documento.document_element(), raiz)) {
+            documento.reset();
+            r.situacao = FerramentasXML::ResultadoCarga::Situacao::Ilegivel;
+        }
+        return r;
+    });
+}
+
+void RepositorioZORBXML::carregarDocumentos(const IdDeclaracao& id, const CargaDocumento& carga) {
     DataModuleRepositorio novos;
     struct Carga {
         pugi::xml_document& documento;
-        const QString& caminho;
+        Arquivo arquivo;
         const char* raiz;
         const char16_t* nome;
     };
     const Carga cargas[] = {
-        {*novos.cacheGanhoCapital, caminhos->ganhosCapital, kRaizGanhos, u"de Ganhos de Capital"},
-        {*novos.cacheVariacaoCambial, caminhos->variacaoCambial, kRaizVariacao, u"de Variação Cambial"},
-        {*novos.cacheDeclaracao, caminhos->declaracao, kRaizDeclaracao, u"da declaração"},
+        {*novos.cacheGanhoCapital, Arquivo::GanhosCapital, kRaizGanhos, u"de Ganhos de Capital"},
+        {*novos.cacheVariacaoCambial, Arquivo::VariacaoCambial, kRaizVariacao, u"de Variação Cambial"},
+        {*novos.cacheDeclaracao, Arquivo::Declaracao, kRaizDeclaracao, u"da declaração"},
     };
     for (const Carga& c : cargas) {
-        const FerramentasXML::ResultadoCarga r = FerramentasXML::carregar(c.documento, c.caminho, c.raiz);
+        const FerramentasXML::ResultadoCarga r = carga(c.documento, c.arquivo, c.raiz);
         if (r.ok()) {
             continue;
         }
@@ -312,9 +385,6 @@ void RepositorioZORBXML::abrirArquivos(const IdDeclaracao& id) {
     std::swap(m_dados.cacheDeclaracao, novos.cacheDeclaracao);
     std::swap(m_dados.cacheGanhoCapital, novos.cacheGanhoCapital);
     std::swap(m_dados.cacheVariacaoCambial, novos.cacheVariacaoCambial);
-    m_caminhoDeclaracao = caminhos->declaracao;
-    m_caminhoGanhosCapital = caminhos->ganhosCapital;
-    m_caminhoVariacaoCambial = caminhos->variacaoCambial;
     m_idAberta = id;
     // Every section reloads from the new documents; a declaration built for another identity goes.
     m_donosCache.clear();
@@ -397,17 +467,35 @@ std::shared_ptr<Declaracao> RepositorioZORBXML::recuperarDeclaracao(const IdDecl
         throw erroRepositorio(kRecuperandoDeclaracao);
     }
     // A declaration with any of its files on disk is read, never replaced by a new one: when it
-    // cannot be read the error reaches the caller and the files stay as they are.
-    const bool temArquivos =
-        existe(caminhos->declaracao) || existe(caminhos->ganhosCapital) || existe(caminhos->variacaoCambial);
+    // cannot be read the error reaches the caller and the files stay as they are. The one exception
+    // is what a creation cut short leaves (it writes the declaration file last): capital-gains and
+    // foreign-currency files without a declaration file and holding nothing but their empty root.
+    const bool temArquivos = existe(caminhos->declaracao) ||
+                             (existe(caminhos->ganhosCapital) && !documentoVazio(caminhos->ganhosCapital, kRaizGanhos)) ||
+                             (existe(caminhos->variacaoCambial) && !documentoVazio(caminhos->variacaoCambial, kRaizVariacao));
     std::shared_ptr<Declaracao> declaracao = temArquivos ? carregarDeclaracao(id) : criarDeclaracao(id);
     declaracao->definirCadastros(m_cadastros);
     return declaracao;
 }
 
+std::shared_ptr<Declaracao> RepositorioZORBXML::recuperarDeclaracaoDeMemoria(const IdDeclaracao& id,
+                                                                             const QByteArray& declaracao,
+                                                                             const QByteArray& ganhos,
+                                                                             const QByteArray& variacao) {
+    fecharSemGravar();
+    auto d = construirDeclaracao(id, [&] { abrirDeMemoria(id, declaracao, ganhos, variacao); });
+    d->definirCadastros(m_cadastros);
+    return d;
+}
+
 std::shared_ptr<Declaracao> RepositorioZORBXML::carregarDeclaracao(const IdDeclaracao& id) {
+    return construirDeclaracao(id, [&] { abrirArquivos(id); });
+}
+
+std::shared_ptr<Declaracao> RepositorioZORBXML::construirDeclaracao(const IdDeclaracao& id,
+                                                                   const std::function<void()>& abrir) {
     try {
-        abrirArquivos(id);
+        abrir();
         m_idCarregada = std::make_shared<IdDeclaracao>(id);
         pugi::xml_node raiz = m_dados.cacheDeclaracao->document_element();
         pugi::xml_node dados = FerramentasXML::filho(raiz, kDadosDeclaracao);
@@ -441,10 +529,12 @@ std::shared_ptr<Declaracao> RepositorioZORBXML::criarDeclaracao(const IdDeclarac
     ModeloDocumentoXML::documentoVazio(*novos.cacheGanhoCapital, kRaizGanhos, EspacoNomes);
     ModeloDocumentoXML::documentoVazio(*novos.cacheVariacaoCambial, kRaizVariacao, EspacoNomes);
     try {
-        gravarDocumento(*novos.cacheDeclaracao, caminhos->declaracao, kGravarDeclaracao);
-        atualizarIndice(id);
+        // The declaration file last: it is what makes the folder a declaration, so a crash before
+        // it leaves no declaration that lacks a file and could never be opened; then the index.
         gravarDocumento(*novos.cacheGanhoCapital, caminhos->ganhosCapital, kGravarGanhos);
         gravarDocumento(*novos.cacheVariacaoCambial, caminhos->variacaoCambial, kGravarVariacao);
+        gravarDocumento(*novos.cacheDeclaracao, caminhos->declaracao, kGravarDeclaracao);
+        atualizarIndice(id);
     } catch (...) {
         // None of the three files existed: what this call wrote goes, so that no half-made
         // declaration is left that could never be opened.

@@ -10,15 +10,19 @@
 
 #include "store/IRepositorioDeclaracao.h"
 #include "store/IRepositorioZORBXML.h"
+#include "store/FerramentasXML.h"
 #include "store/TArqToolsXML.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 
 #include <pugixml.hpp>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class RepositorioZORBXML final : public IRepositorioDeclaracao, public IRepositorioZORBXML {
@@ -64,6 +68,18 @@ public:
     void gravarArquivoVariacaoCambial() override;
     void registrarSecao(std::weak_ptr<ISecaoXML> secao) override;
 
+    // ---- readers of outside bytes (and their tests) ----
+    // The three documents of a declaration given as bytes instead of files, with the checks and
+    // errors of abrirArquivos. No path is kept, so nothing of it is ever written.
+    void abrirDeMemoria(const IdDeclaracao& id, const QByteArray& declaracao, const QByteArray& ganhos,
+                        const QByteArray& variacao);
+    // The same, then the declaration built as recuperarDeclaracao builds it from its files.
+    std::shared_ptr<Declaracao> recuperarDeclaracaoDeMemoria(const IdDeclaracao& id, const QByteArray& declaracao,
+                                                             const QByteArray& ganhos, const QByteArray& variacao);
+    // An index given as bytes, reconciled with the declaration folders as at start, and not
+    // written; true when reconciling changed it. ERepositorioXMLError when it cannot be read.
+    bool sincronizarIndiceDeMemoria(const QByteArray& indice);
+
     // ---- for the factory and the tests ----
     const TArqToolsXML& arquivos() const { return m_arquivos; }
     const QString& caminhoIndice() const { return m_caminhoIndice; }
@@ -94,6 +110,8 @@ private:
     // The index from the declaration files found; written when the unreadable file is to be replaced
     // or when it holds any declaration.
     void reconstruirIndice(bool substituirArquivo);
+    // The loaded index against the declaration folders; true when that changed it.
+    bool reconciliarIndice(qint64 indiceGravado);
     void gravarIndice();
     // The identity inside the declaration file of a listed folder; none when the file cannot be
     // read, has no identity or names another identifier.
@@ -106,6 +124,12 @@ private:
     void fecharSemGravar();
     std::shared_ptr<Declaracao> construir(const std::shared_ptr<IdDeclaracao>& id) const;
     std::shared_ptr<Declaracao> carregarDeclaracao(const IdDeclaracao& id);
+    std::shared_ptr<Declaracao> construirDeclaracao(const IdDeclaracao& id, const std::function<void()>& abrir);
+    // Loads the three documents of a declaration, each through `carga`, and makes it the open one.
+    enum class Arquivo { Declaracao, GanhosCapital, VariacaoCambial };
+    using CargaDocumento =
+        std::function<FerramentasXML::ResultadoCarga(pugi::xml_document&, Arquivo, std::string_view raiz)>;
+    void carregarDocumentos(const IdDeclaracao& id, const CargaDocumento& carga);
     std::shared_ptr<Declaracao> criarDeclaracao(const IdDeclaracao& id);
     void gravarSecoesPendentes();
 

@@ -3,8 +3,19 @@
 #include "core/IdDeclaracao.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
 
 TArqToolsXML::TArqToolsXML(const QString& pastaDados) : m_pastaDados(QDir::fromNativeSeparators(pastaDados)) {
     if (!m_pastaDados.endsWith(u'/')) {
@@ -48,16 +59,66 @@ std::optional<QString> TArqToolsXML::seExistir(const std::optional<QString>& cam
     return std::nullopt;
 }
 
-QStringList TArqToolsXML::identificadoresComDeclaracao() const {
-    QStringList ids;
-    const QDir pasta(m_pastaDados);
-    const QStringList nomes = pasta.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
-    for (const QString& nome : nomes) {
-        if (seExistir(caminhoDeclaracao(nome))) {
-            ids.append(nome);
+std::vector<TArqToolsXML::PastaDeclaracao> TArqToolsXML::pastasComDeclaracao() const {
+    std::vector<PastaDeclaracao> pastas;
+#ifdef Q_OS_UNIX
+    // Done at every start of the program, over as many folders as there are declarations: one pass
+    // over the entries of the data folder, and one look at the declaration file of each name that is
+    // an identifier, relative to the open folder.
+    DIR* dados = opendir(QFile::encodeName(m_pastaDados).constData());
+    if (!dados) {
+        return pastas;
+    }
+    while (const dirent* entrada = readdir(dados)) {
+        const char* nome = entrada->d_name;
+        if (std::strlen(nome) != 11 || !std::all_of(nome, nome + 11, [](char c) { return c >= '0' && c <= '9'; })) {
+            continue;
+        }
+        if (entrada->d_type != DT_DIR && entrada->d_type != DT_LNK && entrada->d_type != DT_UNKNOWN) {
+            continue;
+        }
+        char relativo[32]; // "<11 digits>/DEC<11 digits>.xml"
+        std::snprintf(relativo, sizeof relativo, "%.11s/DEC%.11s.xml", nome, nome);
+        struct stat situacao;
+        if (fstatat(dirfd(dados), relativo, &situacao, 0) == 0 && S_ISREG(situacao.st_mode)) {
+            pastas.push_back({QString::fromLatin1(nome, 11),
+                              static_cast<qint64>(situacao.st_mtim.tv_sec) * 1000000000 + situacao.st_mtim.tv_nsec});
         }
     }
+    closedir(dados);
+#else
+    QDirIterator entradas(m_pastaDados, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    while (entradas.hasNext()) {
+        const QString nome = entradas.nextFileInfo().fileName();
+        if (const auto caminho = seExistir(caminhoDeclaracao(nome))) {
+            pastas.push_back({nome, modificacao(*caminho)});
+        }
+    }
+#endif
+    std::sort(pastas.begin(), pastas.end(),
+              [](const PastaDeclaracao& a, const PastaDeclaracao& b) { return a.identificador < b.identificador; });
+    return pastas;
+}
+
+QStringList TArqToolsXML::identificadoresComDeclaracao() const {
+    QStringList ids;
+    for (const PastaDeclaracao& p : pastasComDeclaracao()) {
+        ids.append(p.identificador);
+    }
     return ids;
+}
+
+qint64 TArqToolsXML::modificacao(const QString& caminho) {
+#ifdef Q_OS_UNIX
+    struct stat situacao;
+    if (::stat(QFile::encodeName(caminho).constData(), &situacao) != 0) {
+        return 0;
+    }
+    return static_cast<qint64>(situacao.st_mtim.tv_sec) * 1000000000 + situacao.st_mtim.tv_nsec;
+#else
+    const QFileInfo info(caminho);
+    return info.exists() ? info.lastModified().toMSecsSinceEpoch() * 1000000 : 0;
+#endif
 }
 
 void TArqToolsXML::excluirArquivos(const QString& identificador) const {

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class TArqToolsXML {
 public:
@@ -27,9 +28,18 @@ public:
     // The path when the file exists.
     static std::optional<QString> seExistir(const std::optional<QString>& caminho);
 
-    // The identifiers of every folder of the data folder that is named by a safe identifier and
-    // holds its declaration file, sorted.
+    // Every folder of the data folder that is named by a safe identifier and holds its declaration
+    // file, sorted by identifier, with the time that file was last written.
+    struct PastaDeclaracao {
+        QString identificador;
+        qint64 modificacao = 0; // nanoseconds since the epoch
+    };
+    std::vector<PastaDeclaracao> pastasComDeclaracao() const;
+    // The same identifiers alone.
     QStringList identificadoresComDeclaracao() const;
+
+    // When the file was last written, in nanoseconds since the epoch; 0 when it cannot be told.
+    static qint64 modificacao(const QString& caminho);
 
     // Deletes the three files that exist (and the backup copies the store made of them), then the
     // folder when it is left empty. Failures are ignored. Nothing for an unsafe identifier.

@@ -329,6 +329,27 @@ QString TIni::pastaInicio() {
     return pasta;
 }
 
+TIni::Leitura TIni::lerTexto(const QByteArray& conteudo) {
+    const Perfil perfil = lerPerfil(conteudo);
+    const QString inicio = pastaInicio();
+    Leitura l;
+    l.exibirExcecao = booleano(perfil.valor(u"Excecao", u"Status"));
+    l.pastaAplicacao = pasta(perfil.valor(u"DirAplicacao", u"Dir"), comSeparador(inicio));
+    l.pastaDados = pasta(perfil.valor(u"DirDados", u"Dir"), juntar(inicio, QStringLiteral("Dados/")));
+    l.pastaTabelas = pasta(perfil.valor(u"DirTabBases", u"Dir"), juntar(inicio, QStringLiteral("TabelasBase/")));
+    l.ordenarPorCPF = booleano(perfil.valor(u"Preferencias", u"OrdPorCPF"));
+    l.ordemDescendente = booleano(perfil.valor(u"Preferencias", u"OrdDescendente"));
+    l.pendenciasNaJanela = booleano(perfil.valor(u"Preferencias", u"PendenciaAberta"));
+    l.gravarLog = booleano(perfil.valor(u"Preferencias", u"EfetuarLog"));
+    return l;
+}
+
+QByteArray TIni::comPreferencia(const QByteArray& conteudo, QStringView chave, bool valor) {
+    Perfil perfil = lerPerfil(conteudo);
+    perfil.gravar(u"Preferencias", chave, valor ? u"1" : u"0");
+    return perfil.conteudo();
+}
+
 std::shared_ptr<TIni> TIni::obter() {
     if (std::shared_ptr<TIni> viva = instanciaAtual().lock()) {
         return viva;
@@ -338,15 +359,14 @@ std::shared_ptr<TIni> TIni::obter() {
     dados->arquivo = juntar(inicio, QStringLiteral("ZORB2003.INI"));
 
     QByteArray conteudo;
-    Perfil perfil;
-    if (lerArquivo(dados->arquivo, conteudo) == Estado::Lido) {
-        perfil = lerPerfil(conteudo);
+    if (lerArquivo(dados->arquivo, conteudo) != Estado::Lido) {
+        conteudo.clear();
     }
-    dados->exibirExcecao = booleano(perfil.valor(u"Excecao", u"Status"));
-    dados->pastaAplicacao = pasta(perfil.valor(u"DirAplicacao", u"Dir"), comSeparador(inicio));
-    dados->pastaDados = pasta(perfil.valor(u"DirDados", u"Dir"), juntar(inicio, QStringLiteral("Dados/")));
-    dados->pastaTabelas =
-        pasta(perfil.valor(u"DirTabBases", u"Dir"), juntar(inicio, QStringLiteral("TabelasBase/")));
+    const Leitura leitura = lerTexto(conteudo);
+    dados->exibirExcecao = leitura.exibirExcecao;
+    dados->pastaAplicacao = leitura.pastaAplicacao;
+    dados->pastaDados = leitura.pastaDados;
+    dados->pastaTabelas = leitura.pastaTabelas;
 
     // The constructor is private; a local class of a member may call it, and make_shared builds that.
     struct Construtivel : TIni {
@@ -389,10 +409,9 @@ void TIni::gravarPreferencia(QStringView chave, bool valor) const {
     if (estado == Estado::Ilegivel) {
         return; // what cannot be read is never replaced
     }
-    Perfil perfil = estado == Estado::Lido ? lerPerfil(conteudo) : Perfil{};
-    perfil.gravar(u"Preferencias", chave, valor ? u"1" : u"0");
     try {
-        GravacaoSegura::gravar(m_dados->arquivo, perfil.conteudo());
+        GravacaoSegura::gravar(m_dados->arquivo, comPreferencia(estado == Estado::Lido ? conteudo : QByteArray(),
+                                                                chave, valor));
     } catch (const std::exception&) {
         // A preference that cannot be written is simply not kept.
     }

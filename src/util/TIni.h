@@ -1,6 +1,7 @@
 #pragma once
 // The settings file "ZORB2003.INI" in the start folder.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 #include <memory>
@@ -31,6 +32,22 @@ public:
     void GravarOrdemDescendente(bool valor) const;
     bool PendenciasNaJanela() const;
     bool GravarLog() const;
+
+    // The settings as the bytes of a settings file give them, read as the accessor reads its file
+    // (folders relative to the start folder); and those bytes with one preference written as
+    // writing it to the file would write them. For readers of outside bytes and their tests.
+    struct Leitura {
+        bool exibirExcecao = false;
+        QString pastaAplicacao;
+        QString pastaDados;
+        QString pastaTabelas;
+        bool ordenarPorCPF = false;
+        bool ordemDescendente = false;
+        bool pendenciasNaJanela = false;
+        bool gravarLog = false;
+    };
+    static Leitura lerTexto(const QByteArray& conteudo);
+    static QByteArray comPreferencia(const QByteArray& conteudo, QStringView chave, bool valor);
 
     ~TIni();
     TIni(const TIni&) = delete;

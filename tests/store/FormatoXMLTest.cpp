@@ -57,6 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
         {123456789012345.0, "123456789012345"},
         {999999999999999.0, "999999999999999"},
         {999999999999999.9, "1E15"}, // rounds to 16 integer digits
+        {0.1 + 0.7, "0,8"},           // 0.7999999999999999: 16 digits, rounded at 15
+        {1234567.8901234567, "1234567,89012346"},
+        {-9007199254740993.0, "-9,00719925474099E15"},
         {1e15, "1E15"},
         {1.5e20, "1,5E20"},
         {-1.5e20, "-1,5E20"},
@@ -108,6 +111,15 @@ INSTANTIATE_TEST_SUITE_P(
         {"1E15", 1e15},
         {"1,50", 1.5}, // superfluous zeros are still the same number
         {"007", 7.0},
+        // up to 15 significant digits a short path converts; more go through the general one, and
+        // both give the correctly rounded double
+        {"0,1", 0.1},
+        {"99999999999,99", 99999999999.99},
+        {"123456789012345", 123456789012345.0},
+        {"0,000000000000000000000123", 1.23e-22},
+        {"1234567890123456", 1234567890123456.0},
+        {"0,30000000000000004", 0.30000000000000004},
+        {"9007199254740993", 9007199254740992.0},
         // unreadable: thousands separators, the dot as decimal separator, blanks, signs, words
         {"1.234,56", std::nullopt},
         {"1234.56", std::nullopt},

@@ -193,6 +193,47 @@ TEST_F(RepositorioListaXMLTest, SaveRoundTripGivesTheSameFile) {
     EXPECT_TRUE(primeiro.contains("<Bens xmlns=\"http://www.tvl.gov.br/declaracao\">"));
 }
 
+TEST_F(RepositorioListaXMLTest, SavesAfterEditsWriteWhatAWholeRewriteWrites) {
+    // Items this store wrote and that did not change are kept as they are written; the file must
+    // be the one a save of every item from scratch gives.
+    for (const QString& cpf : {CpfMinima, CpfA}) {
+        SCOPED_TRACE(cpf.toStdString());
+        const IdDeclaracao d = id(cpf);
+        if (cpf == CpfA) {
+            criarDeclaracao(d);
+        }
+        auto c = bens->recuperar(d, Ordenacao::Arquivo);
+        const auto primeiro = bem(u"12"_s, u"primeiro incluído"_s, 1);
+        const auto segundo = bem(u"13"_s, u"segundo incluído"_s, 2);
+        const auto apagado = bem(u"14"_s, u"a ser apagado"_s, 5);
+        const auto terceiro = bem(u"21"_s, u"terceiro incluído"_s, 3);
+        bens->incluir(d, primeiro);
+        bens->incluir(d, apagado);
+        bens->incluir(d, segundo);
+        bens->salvar(d);
+        segundo->setValorAnoAtual(123.45);
+        bens->atualizar(d);
+        bens->excluir(d, c->item(0));
+        bens->incluir(d, terceiro);
+        bens->salvar(d);
+        terceiro->setDiscriminacao(u"terceiro, mudado"_s);
+        *apagado = Bem(); // blank: dropped
+        bens->incluir(d, bem(u"31"_s, u"quarto incluído"_s, 4));
+        bens->atualizar(d);
+        bens->salvar(d);
+        const QByteArray aosPoucos = ler(dec(cpf));
+
+        rep->fecharDeclaracao();
+        bens->recuperar(d, Ordenacao::Arquivo);
+        bens->atualizar(d);
+        bens->salvar(d);
+        EXPECT_EQ(ler(dec(cpf)), aosPoucos);
+        EXPECT_EQ(bensNoArquivo(cpf).size(), bens->recuperar(d, Ordenacao::Arquivo)->quantidade());
+        EXPECT_TRUE(aosPoucos.contains("terceiro, mudado"));
+        EXPECT_TRUE(aosPoucos.contains("ValorAnoAtual=\"123,45\""));
+    }
+}
+
 TEST_F(RepositorioListaXMLTest, MissingSectionIsCreatedAfterItsAnchor) {
     criarDeclaracao(id(CpfA));
     QByteArray texto = ler(dec(CpfA));

@@ -184,6 +184,55 @@ TEST_F(RepositorioZORBXMLTest, IndexFollowsFoldersAddedAndRemovedByHand) {
     EXPECT_EQ(nomesFilhos(raizDoArquivo(d, indice())).size(), 2u) << "the index file is written in step";
 }
 
+TEST_F(RepositorioZORBXMLTest, IdentityWrittenAfterTheIndexIsReadAgainAtStart) {
+    // A save cut short between the declaration file and the index leaves the index one name behind.
+    criarDeclaracao(id(CpfA));
+    criarDeclaracao(id(CpfB));
+    const QByteArray indiceAntigo = ler(indice());
+    {
+        auto rep = novoRepositorio();
+        rep->recuperarDeclaracao(id(CpfA));
+        rep->salvarDeclaracao(id(CpfA, false, QStringLiteral("Nome Novo")));
+    }
+    escrever(indice(), indiceAntigo); // the index as it was before that save
+    QFile f(dec(CpfA));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    f.close();
+
+    auto rep = novoRepositorio();
+    EXPECT_EQ(rep->procurarIdDeclaracao(CpfA)->nome(), QStringLiteral("Nome Novo"));
+    EXPECT_FALSE(rep->procurarIdDeclaracao(CpfA)->completa());
+    EXPECT_EQ(rep->procurarIdDeclaracao(CpfB)->nome(), QStringLiteral("Fulano de Tal"));
+    EXPECT_NE(ler(indice()), indiceAntigo) << "the index file is written in step";
+}
+
+TEST_F(RepositorioZORBXMLTest, AStartThatFindsTheIndexInStepWritesNothing) {
+    criarDeclaracao(id(CpfA));
+    criarDeclaracao(id(CpfB));
+    novoRepositorio(); // a first start may write it once
+    const auto antes = retrato(dados());
+    const QDateTime gravado = QFileInfo(indice()).lastModified();
+    auto rep = novoRepositorio();
+    EXPECT_EQ(identificadoresListados(*rep), (QStringList{CpfA, CpfB}));
+    EXPECT_EQ(retrato(dados()), antes);
+    EXPECT_EQ(QFileInfo(indice()).lastModified(), gravado);
+}
+
+TEST_F(RepositorioZORBXMLTest, WhatACreationCutShortLeftIsMadeAnew) {
+    // A new declaration's files are written capital gains, foreign currency, declaration: a crash
+    // before the last leaves the first two, empty, and no declaration.
+    criarDeclaracao(id(CpfA));
+    ASSERT_TRUE(QFile::remove(dec(CpfA)));
+    auto rep = novoRepositorio();
+    EXPECT_FALSE(rep->procurarIdDeclaracao(CpfA));
+    EXPECT_FALSE(rep->existeDeclaracao(id(CpfA)));
+    ASSERT_TRUE(rep->recuperarDeclaracao(id(CpfA, true, QStringLiteral("De Novo"))));
+    rep->salvarDeclaracao(id(CpfA, true, QStringLiteral("De Novo")));
+    EXPECT_TRUE(QFileInfo(dec(CpfA)).isFile());
+    EXPECT_EQ(novoRepositorio()->procurarIdDeclaracao(CpfA)->nome(), QStringLiteral("De Novo"));
+}
+
 TEST_F(RepositorioZORBXMLTest, EmptyIndexFindsNothing) {
     auto rep = novoRepositorio();
     EXPECT_EQ(rep->listarIdDeclaracoes()->quantidade(), 0);
@@ -207,6 +256,7 @@ struct CasoArquivo {
     const char* arquivo;     // "DEC", "GC" or "VC"
     const char* conteudo;    // nullptr: the file is deleted
     const char16_t* mensagem;
+    const char* ganhos = nullptr; // when given, the capital-gains file holds this
 };
 void PrintTo(const CasoArquivo& c, std::ostream* os) { *os << c.descricao; }
 } // namespace
@@ -218,6 +268,9 @@ TEST_P(ArquivoDanificado, ErrorReachesTheCallerAndEveryFileStaysAsItWas) {
     criarDeclaracao(id(CpfA));
     criarDeclaracao(id(CpfB));
     const QString caminho = dados() + CpfA + u'/' + QString::fromLatin1(caso.arquivo) + CpfA + QStringLiteral(".xml");
+    if (caso.ganhos) {
+        escrever(gc(CpfA), caso.ganhos);
+    }
     if (caso.conteudo) {
         escrever(caminho, caso.conteudo);
     } else {
@@ -252,8 +305,11 @@ INSTANTIATE_TEST_SUITE_P(
          u"Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!"},
         {"VC missing", "VC", nullptr,
          u"Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!"},
+        // (without a declaration file beside two empty ones there is nothing to keep: see
+        // WhatACreationCutShortLeftIsMadeAnew)
         {"DEC missing", "DEC", nullptr,
-         u"Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!"},
+         u"Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!",
+         "<GanhosCapital xmlns=\"http://www.tvl.gov.br/declaracao\"><Ganho/></GanhosCapital>"},
         {"DEC corrupt", "DEC", "<?xml version=\"1.0\"?>\n<Declaracao>\n  <Bens>\n</Declaracao>\n",
          u"Repositório XML - Erro Fatal, arquivo da declaração está corrompido. Linha : 4 Coluna : 3"},
         {"DEC empty", "DEC", "",

@@ -1,0 +1,441 @@
+// The measured operations of the program, each beside its floor (the least work the operation must
+// do on this machine), measured in the same run with the repetitions interleaved at random:
+//
+//   abrir    open a declaration and read its assets        | read the DEC bytes and parse them with pugixml
+//   salvar   change one asset and save the ficha            | write as many bytes once through GravacaoSegura
+//   listar   start the command-line tool, list the index    | start a bare program linking the same libraries
+//   tabelas  load every code table                          | read the same table files
+//
+// Google Benchmark's own report goes to stderr; stdout gets one line per operation and size:
+// bench<TAB>operation<TAB>items<TAB>program_ms<TAB>floor_ms<TAB>ratio (medians of the repetitions).
+
+#include "GeradorDeclaracoes.h"
+
+#include "core/FabricaZORB.h"
+#include "core/FachadaZORB.h"
+#include "model/Bem.h"
+#include "model/Ordenacao.h"
+#include "tables/ArquivoTabela.h"
+#include "tables/RepositorioTabelasArquivo.h"
+#include "tables/TDefRepositorios.h"
+#include "util/GravacaoSegura.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kTamanhos[] = {100, 1000, 10000};
+
+QString raizDados() {
+    const QString env = qEnvironmentVariable("ZORB_BENCH_DADOS");
+    return env.isEmpty() ? QStringLiteral(ZORB_BENCH_DADOS) : env;
+}
+
+QByteArray lerTudo(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error("cannot read " + caminho.toStdString());
+    }
+    return f.readAll();
+}
+
+// ---------------------------------------------------------------------------------------------
+// A declaration with n assets and n debts, made anew in each run.
+
+struct Grande {
+    QString pasta;
+    IdDeclaracao id;
+    QString dec;
+};
+
+const Grande& grande(int n) {
+    static std::map<int, Grande> feitas;
+    auto p = feitas.find(n);
+    if (p != feitas.end()) {
+        return p->second;
+    }
+    Grande g;
+    g.pasta = raizDados() + QStringLiteral("/declaracao-%1").arg(n);
+    QDir(g.pasta).removeRecursively();
+    GeradorDeclaracoes::prepararPasta(g.pasta);
+    g.id = GeradorDeclaracoes::gerar(GeradorDeclaracoes::fachadaEm(g.pasta), 1, n, n);
+    g.dec = g.pasta + QStringLiteral("/Dados/%1/DEC%1.xml").arg(g.id.identificador());
+    return feitas.emplace(n, g).first->second;
+}
+
+void abrirPrograma(benchmark::State& estado) {
+    const Grande& g = grande(static_cast<int>(estado.range(0)));
+    FachadaZORB& f = GeradorDeclaracoes::fachadaEm(g.pasta);
+    for (auto _ : estado) {
+        f.fecharDeclaracao();
+        auto declaracao = f.recuperarDeclaracao(g.id);
+        auto bens = f.recuperarBens(g.id, Ordenacao::Arquivo);
+        if (bens->quantidade() != estado.range(0)) {
+            estado.SkipWithError("wrong number of assets read");
+            break;
+        }
+        benchmark::DoNotOptimize(declaracao.get());
+    }
+    f.fecharDeclaracao();
+}
+
+void abrirPiso(benchmark::State& estado) {
+    const Grande& g = grande(static_cast<int>(estado.range(0)));
+    for (auto _ : estado) {
+        const QByteArray bytes = lerTudo(g.dec);
+        pugi::xml_document documento;
+        const pugi::xml_parse_result r = documento.load_buffer(bytes.constData(), static_cast<std::size_t>(bytes.size()),
+                                                               pugi::parse_default, pugi::encoding_utf8);
+        if (!r) {
+            estado.SkipWithError("parse failed");
+            break;
+        }
+        benchmark::DoNotOptimize(documento.first_child());
+    }
+}
+
+void salvarPrograma(benchmark::State& estado) {
+    const Grande& g = grande(static_cast<int>(estado.range(0)));
+    FachadaZORB& f = GeradorDeclaracoes::fachadaEm(g.pasta);
+    auto bens = f.recuperarBens(g.id, Ordenacao::Arquivo);
+    int vez = 0;
+    for (auto _ : estado) {
+        auto bem = bens->item(vez % bens->quantidade());
+        bem->setValorAnoAtual(1000.0 + vez++);
+        f.atualizarBem(g.id, bem);
+        f.salvarBens(g.id);
+    }
+    f.fecharDeclaracao();
+}
+
+void salvarPiso(benchmark::State& estado) {
+    const Grande& g = grande(static_cast<int>(estado.range(0)));
+    const QByteArray bytes = lerTudo(g.dec);
+    const QString caminho = g.pasta + QStringLiteral("/piso-salvar.xml");
+    GravacaoSegura::gravar(caminho, bytes);
+    for (auto _ : estado) {
+        GravacaoSegura::gravar(caminho, bytes);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Starting the command-line tool over an index of n declarations. The folders are kept between
+// runs: a folder is reused when its mark is there. Up to 1,000 declarations are created through the
+// facade one by one; beyond that (creating each rewrites the whole index) the rest are copies of
+// the first under new identities, which the store takes into its index at its next start.
+
+QString programa(const char* nome) { return QCoreApplication::applicationDirPath() + u'/' + QString::fromLatin1(nome); }
+
+constexpr int kCriadasPelaFachada = 1000;
+
+const QString& pastaIndice(int n) {
+    static std::map<int, QString> feitas;
+    auto p = feitas.find(n);
+    if (p != feitas.end()) {
+        return p->second;
+    }
+    const QString pasta = raizDados() + QStringLiteral("/indice-%1").arg(n);
+    const QString marca = pasta + QStringLiteral("/pronta");
+    if (!QFileInfo::exists(marca)) {
+        QDir(pasta).removeRecursively();
+        GeradorDeclaracoes::prepararPasta(pasta);
+        FachadaZORB& f = GeradorDeclaracoes::fachadaEm(pasta);
+        const int criadas = std::min(n, kCriadasPelaFachada);
+        for (int i = 0; i < criadas; ++i) {
+            GeradorDeclaracoes::criar(f, 1000 + i);
+        }
+        FabricaZORB::descartarFachada();
+        for (int i = criadas; i < n; ++i) {
+            GeradorDeclaracoes::copiar(pasta + QStringLiteral("/Dados"), GeradorDeclaracoes::identidade(1000), 1000 + i);
+        }
+        // The store's start takes the copies into the index.
+        GeradorDeclaracoes::fachadaEm(pasta);
+        FabricaZORB::descartarFachada();
+        QFile(marca).open(QIODevice::WriteOnly);
+    }
+    return feitas.emplace(n, pasta).first->second;
+}
+
+// Runs the program with its output thrown away and waits for it; false when it fails.
+bool executar(const QString& caminho, const QStringList& argumentos) {
+    std::vector<QByteArray> textos;
+    textos.push_back(QFile::encodeName(caminho));
+    for (const QString& a : argumentos) {
+        textos.push_back(QFile::encodeName(a));
+    }
+    std::vector<char*> argv;
+    for (QByteArray& t : textos) {
+        argv.push_back(t.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int erro = posix_spawn(&pid, argv[0], &acoes, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&acoes);
+    if (erro != 0) {
+        return false;
+    }
+    int situacao = 0;
+    if (waitpid(pid, &situacao, 0) != pid) {
+        return false;
+    }
+    return WIFEXITED(situacao) && WEXITSTATUS(situacao) == 0;
+}
+
+void listarPrograma(benchmark::State& estado) {
+    const QString& pasta = pastaIndice(static_cast<int>(estado.range(0)));
+    const QString listar = programa("bench_listar");
+    for (auto _ : estado) {
+        if (!executar(listar, {pasta})) {
+            estado.SkipWithError("bench_listar failed");
+            break;
+        }
+    }
+}
+
+void listarPiso(benchmark::State& estado) {
+    pastaIndice(static_cast<int>(estado.range(0)));
+    const QString vazio = programa("bench_vazio");
+    for (auto _ : estado) {
+        if (!executar(vazio, {})) {
+            estado.SkipWithError("bench_vazio failed");
+            break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading the code tables: the shipped ones (items 0 stands for them) and tables of n rows in all,
+// written by the program's own table writer.
+
+using Tabela = TDefRepositorios::Tabela;
+
+const QString& pastaTabelas(int n) {
+    static std::map<int, QString> feitas;
+    auto p = feitas.find(n);
+    if (p != feitas.end()) {
+        return p->second;
+    }
+    QString pasta;
+    if (n == 0) {
+        pasta = QStringLiteral(ZORB_SOURCE_DIR "/data/TabelasBase/");
+    } else {
+        pasta = raizDados() + QStringLiteral("/tabelas-%1/").arg(n);
+        QDir(pasta).removeRecursively();
+        QDir().mkpath(pasta);
+        const TDefRepositorios definicoes;
+        const int porTabela = n / TDefRepositorios::kQuantidade;
+        for (int t = 0; t < TDefRepositorios::kQuantidade; ++t) {
+            const DefinicaoTabela& d = definicoes.definicao(static_cast<Tabela>(t));
+            const int linhas = t == 0 ? n - porTabela * (TDefRepositorios::kQuantidade - 1) : porTabela;
+            QList<QStringList> conteudo;
+            for (int i = 0; i < linhas; ++i) {
+                QStringList campos;
+                for (qsizetype c = 0; c < d.larguras.size(); ++c) {
+                    const int largura = d.larguras[c];
+                    campos << (c == 0 || (c == 1 && d.nome == QStringLiteral("OcupPrincipal2"))
+                                   ? QString::number(i % 100).rightJustified(largura, u'0').right(largura)
+                                   : QStringLiteral("Descrição número %1 da tabela %2 com acentuação")
+                                         .arg(i)
+                                         .arg(d.nome)
+                                         .left(largura));
+                }
+                conteudo << campos;
+            }
+            QFile f(pasta + d.nome + QStringLiteral(".txt"));
+            if (!f.open(QIODevice::WriteOnly) || f.write(ArquivoTabela::montar(d.larguras, conteudo)) < 0) {
+                throw std::runtime_error("cannot write the tables");
+            }
+        }
+    }
+    return feitas.emplace(n, pasta).first->second;
+}
+
+int linhasDasTabelas(const QString& pasta) {
+    RepositorioTabelasArquivo r(pasta);
+    int total = 0;
+    for (const auto& t : {r.recuperarPaises(), r.recuperarUFs(), r.recuperarNaturezaOcupacao(),
+                          r.recuperarRepresentacoes(), r.recuperarDependencias(), r.recuperarTipoBens(),
+                          r.recuperarTipoBensAR(), r.recuperarTipoDivida(), r.recuperarTipoPagamentos(),
+                          r.recuperarTipoAtividadesRurais(), r.recuperarCondicoesExploracao(), r.recuperarBancos()}) {
+        total += t->quantidade();
+    }
+    // The two levels of the main occupations are files of their own.
+    const TDefRepositorios d;
+    for (const Tabela t : {Tabela::OcupPrincipal1, Tabela::OcupPrincipal2}) {
+        total += static_cast<int>(ArquivoTabela::ler(lerTudo(pasta + d.definicao(t).nome + QStringLiteral(".txt")),
+                                                     d.definicao(t).larguras)
+                                      .linhas.size());
+    }
+    return total;
+}
+
+void tabelasPrograma(benchmark::State& estado) {
+    const QString& pasta = pastaTabelas(static_cast<int>(estado.range(0)));
+    for (auto _ : estado) {
+        RepositorioTabelasArquivo r(pasta);
+        int total = 0;
+        for (const auto& t :
+             {r.recuperarPaises(), r.recuperarUFs(), r.recuperarNaturezaOcupacao(), r.recuperarRepresentacoes(),
+              r.recuperarOcupacaoPrincipal(), r.recuperarDependencias(), r.recuperarTipoBens(),
+              r.recuperarTipoBensAR(), r.recuperarTipoDivida(), r.recuperarTipoPagamentos(),
+              r.recuperarTipoAtividadesRurais(), r.recuperarCondicoesExploracao(), r.recuperarBancos()}) {
+            total += t->quantidade();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+void tabelasPiso(benchmark::State& estado) {
+    const QString& pasta = pastaTabelas(static_cast<int>(estado.range(0)));
+    const TDefRepositorios definicoes;
+    QStringList caminhos;
+    for (int t = 0; t < TDefRepositorios::kQuantidade; ++t) {
+        caminhos << pasta + definicoes.definicao(static_cast<Tabela>(t)).nome + QStringLiteral(".txt");
+    }
+    for (auto _ : estado) {
+        qsizetype total = 0;
+        for (const QString& c : caminhos) {
+            total += lerTudo(c).size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The report: Google Benchmark's console output on stderr, the table on stdout.
+
+class Relatorio : public benchmark::BenchmarkReporter {
+public:
+    Relatorio() {
+        m_console.SetOutputStream(&std::cerr);
+        m_console.SetErrorStream(&std::cerr);
+    }
+
+    bool ReportContext(const Context& contexto) override { return m_console.ReportContext(contexto); }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        m_console.ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.error_occurred) {
+                m_erros = true;
+                continue;
+            }
+            const bool mediana = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Aggregate && !mediana) {
+                continue;
+            }
+            // "operation/variant" and the size.
+            const std::string& nome = r.run_name.function_name;
+            const auto barra = nome.find('/');
+            const std::string operacao = nome.substr(0, barra);
+            const std::string variante = nome.substr(barra + 1);
+            const int itens = std::stoi(r.run_name.args);
+            const double ms = r.GetAdjustedRealTime(); // the benchmarks are in milliseconds
+            Medida& m = m_medidas[{ordem(operacao), operacao, itens}];
+            double& destino = variante == "programa" ? m.programa : m.piso;
+            bool& daMediana = variante == "programa" ? m.programaMediana : m.pisoMediana;
+            if (mediana || !daMediana) {
+                destino = ms;
+                daMediana = mediana;
+            }
+        }
+    }
+
+    void Finalize() override {
+        m_console.Finalize();
+        for (const auto& [chave, m] : m_medidas) {
+            const auto& [o, operacao, itens] = chave;
+            (void)o;
+            int mostrados = itens;
+            if (operacao == "tabelas" && itens == 0) {
+                mostrados = linhasDasTabelas(pastaTabelas(0));
+            }
+            std::printf("bench\t%s\t%d\t%.3f\t%.3f\t%.2f\n", operacao.c_str(), mostrados, m.programa, m.piso,
+                        m.piso > 0 ? m.programa / m.piso : 0.0);
+        }
+        std::fflush(stdout);
+    }
+
+    bool erros() const { return m_erros; }
+
+private:
+    struct Medida {
+        double programa = 0;
+        double piso = 0;
+        bool programaMediana = false;
+        bool pisoMediana = false;
+    };
+    static int ordem(const std::string& operacao) {
+        const char* ordem[] = {"abrir", "salvar", "listar", "tabelas"};
+        for (int i = 0; i < 4; ++i) {
+            if (operacao == ordem[i]) {
+                return i;
+            }
+        }
+        return 4;
+    }
+
+    benchmark::ConsoleReporter m_console;
+    std::map<std::tuple<int, std::string, int>, Medida> m_medidas;
+    bool m_erros = false;
+};
+
+void registrar(const char* nome, void (*funcao)(benchmark::State&), std::initializer_list<int> tamanhos) {
+    auto* b = benchmark::RegisterBenchmark(nome, funcao);
+    for (int n : tamanhos) {
+        b->Arg(n);
+    }
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QDir().mkpath(raizDados());
+
+    registrar("abrir/programa", abrirPrograma, {100, 1000, 10000});
+    registrar("abrir/piso", abrirPiso, {100, 1000, 10000});
+    registrar("salvar/programa", salvarPrograma, {100, 1000, 10000});
+    registrar("salvar/piso", salvarPiso, {100, 1000, 10000});
+    registrar("listar/programa", listarPrograma, {100, 1000, 10000});
+    registrar("listar/piso", listarPiso, {100, 1000, 10000});
+    registrar("tabelas/programa", tabelasPrograma, {0, 1000, 10000});
+    registrar("tabelas/piso", tabelasPiso, {0, 1000, 10000});
+    (void)kTamanhos;
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 64;
+    }
+    Relatorio relatorio;
+    benchmark::RunSpecifiedBenchmarks(&relatorio);
+    benchmark::Shutdown();
+    FabricaZORB::descartarFachada();
+    return relatorio.erros() ? 1 : 0;
+}

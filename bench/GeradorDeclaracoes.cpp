@@ -1,0 +1,171 @@
+#include "GeradorDeclaracoes.h"
+
+#include "core/FabricaZORB.h"
+#include "core/FachadaZORB.h"
+#include "model/Bem.h"
+#include "model/Contribuinte.h"
+#include "model/Divida.h"
+#include "store/FabricasXML.h"
+#include "store/FerramentasXML.h"
+#include "store/RepositorioZORBXML.h"
+#include "util/TIni.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+QString& pastaDaFachada() {
+    static QString pasta;
+    return pasta;
+}
+
+// Kinds of assets and debts of the shipped tables, and descriptions of the length people write.
+constexpr std::array<const char*, 8> kCodigosBens = {"11", "12", "13", "21", "31", "45", "61", "69"};
+constexpr std::array<const char*, 4> kCodigosDividas = {"11", "12", "13", "14"};
+
+} // namespace
+
+namespace GeradorDeclaracoes {
+
+QString cpf(int numero) {
+    QString base = QString::number(100000000 + numero % 800000000).left(9);
+    int digitos[11];
+    for (int i = 0; i < 9; ++i) {
+        digitos[i] = base[i].digitValue();
+    }
+    for (int posicao = 9; posicao < 11; ++posicao) {
+        int soma = 0;
+        for (int i = 0; i < posicao; ++i) {
+            soma += digitos[i] * (posicao + 1 - i);
+        }
+        const int resto = soma * 10 % 11;
+        digitos[posicao] = resto == 10 ? 0 : resto;
+        base.append(QChar(u'0' + digitos[posicao]));
+    }
+    return base;
+}
+
+void prepararPasta(const QString& pasta) {
+    const QDir origem(QStringLiteral(ZORB_SOURCE_DIR "/data/TabelasBase"));
+    if (!QDir().mkpath(pasta + QStringLiteral("/TabelasBase")) || !QDir().mkpath(pasta + QStringLiteral("/Dados"))) {
+        throw std::runtime_error("cannot create the start folder");
+    }
+    for (const QString& nome : origem.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+        const QString destino = pasta + QStringLiteral("/TabelasBase/") + nome;
+        QFile::remove(destino);
+        QFile::copy(origem.filePath(nome), destino);
+    }
+    QFile ini(pasta + QStringLiteral("/ZORB2003.INI"));
+    if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        ini.write("[Preferencias]\r\nOrdPorCPF=0\r\nOrdDescendente=0\r\nPendenciaAberta=0\r\nEfetuarLog=0\r\n") < 0) {
+        throw std::runtime_error("cannot write the settings file");
+    }
+}
+
+FachadaZORB& fachadaEm(const QString& pasta) {
+    if (pastaDaFachada() != pasta) {
+        FabricaZORB::descartarFachada();
+        TIni::definirPastaInicio(pasta);
+        pastaDaFachada() = pasta;
+    }
+    return *FabricaZORB::obterFachada();
+}
+
+IdDeclaracao identidade(int numero) {
+    IdDeclaracao id;
+    id.setCPF(cpf(numero));
+    id.setIdentificador(id.cpf());
+    id.setNome(QStringLiteral("CONTRIBUINTE NÚMERO %1 DA SILVA").arg(numero));
+    id.setCompleta(true);
+    return id;
+}
+
+IdDeclaracao gerar(FachadaZORB& f, int numero, int bens, int dividas) {
+    const IdDeclaracao id = identidade(numero);
+    f.recuperarDeclaracao(id);
+    f.salvarDeclaracao(id);
+
+    auto contribuinte = f.recuperarContribuinte(id);
+    contribuinte->setTituloEleitoral(QStringLiteral("0123456789012"));
+    contribuinte->setDataNascimento(QDate(1960, 5, 17));
+    contribuinte->endereco().setLogradouro(QStringLiteral("Rua das Flores"));
+    contribuinte->endereco().setNumero(QString::number(numero));
+    contribuinte->endereco().setCidade(QStringLiteral("São Paulo"));
+    contribuinte->endereco().setCEP(QStringLiteral("01310100"));
+    f.salvarContribuinte(id);
+
+    for (int i = 0; i < bens; ++i) {
+        auto bem = std::make_shared<Bem>();
+        bem->setCodigo(QString::fromLatin1(kCodigosBens[static_cast<std::size_t>(i) % kCodigosBens.size()]));
+        bem->setDiscriminacao(QStringLiteral("Imóvel residencial na Rua José Bonifácio, %1, adquirido em %2 de "
+                                             "fulano de tal, CPF 111.111.111-11, por R$ %3,00")
+                                  .arg(i + 1)
+                                  .arg(1990 + i % 12)
+                                  .arg(10000 + i));
+        bem->setValorAnoAnterior(1000.0 * (i % 997) + 0.25 * (i % 4));
+        bem->setValorAnoAtual(1050.5 * (i % 991) + 0.01 * (i % 100));
+        f.incluirBem(id, bem);
+    }
+    f.salvarBens(id);
+
+    for (int i = 0; i < dividas; ++i) {
+        auto divida = std::make_shared<Divida>();
+        divida->setCodigo(QString::fromLatin1(kCodigosDividas[static_cast<std::size_t>(i) % kCodigosDividas.size()]));
+        divida->setDiscriminacao(QStringLiteral("Empréstimo número %1 do Banco Exemplo S.A., CNPJ 00.000.000/0001-91")
+                                     .arg(i + 1));
+        divida->setValorAnoAnterior(500.0 * (i % 1013));
+        divida->setValorAnoAtual(450.75 * (i % 1009));
+        f.incluirDivida(id, divida);
+    }
+    f.salvarDividas(id);
+    f.fecharDeclaracao();
+    return id;
+}
+
+IdDeclaracao criar(FachadaZORB& f, int numero) {
+    const IdDeclaracao id = identidade(numero);
+    f.recuperarDeclaracao(id);
+    f.salvarDeclaracao(id);
+    f.fecharDeclaracao();
+    return id;
+}
+
+void copiar(const QString& pastaDados, const IdDeclaracao& modelo, int numero) {
+    const IdDeclaracao id = identidade(numero);
+    const QString origem = pastaDados + u'/' + modelo.identificador() + u'/';
+    const QString destino = pastaDados + u'/' + id.identificador() + u'/';
+    if (!QDir().mkpath(destino)) {
+        throw std::runtime_error("cannot create a declaration folder");
+    }
+    struct Arquivo {
+        const char* prefixo;
+        const char* raiz;
+    };
+    for (const Arquivo& a : {Arquivo{"DEC", "Declaracao"}, Arquivo{"GC", "GanhosCapital"},
+                             Arquivo{"VC", "VariacaoCambial"}}) {
+        const QString prefixo = QString::fromLatin1(a.prefixo);
+        const QString de = origem + prefixo + modelo.identificador() + QStringLiteral(".xml");
+        const QString para = destino + prefixo + id.identificador() + QStringLiteral(".xml");
+        pugi::xml_document documento;
+        if (!FerramentasXML::carregar(documento, de, a.raiz).ok()) {
+            throw std::runtime_error("cannot read the model declaration");
+        }
+        if (prefixo == QStringLiteral("DEC")) {
+            pugi::xml_node raiz = documento.document_element();
+            const pugi::xml_node antiga = FerramentasXML::filho(raiz, "IdDeclaracao");
+            FabricasXML::idDeclaracao().escrever(id, raiz, RepositorioZORBXML::EspacoNomes, antiga);
+            raiz.remove_child(antiga);
+        }
+        QFile arquivo(para);
+        const QByteArray bytes = FerramentasXML::serializar(documento);
+        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size()) {
+            throw std::runtime_error("cannot write a declaration copy");
+        }
+    }
+}
+
+} // namespace GeradorDeclaracoes

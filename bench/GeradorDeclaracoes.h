@@ -1,0 +1,38 @@
+#pragma once
+// Large declarations for the benchmarks, made through the facade so that every file is the
+// program's own: a start folder (settings file, shipped code tables, data folder), then
+// declarations with as many assets and debts as asked.
+
+#include "core/IdDeclaracao.h"
+
+#include <QString>
+
+class FachadaZORB;
+
+namespace GeradorDeclaracoes {
+
+// A valid CPF (eleven digits with both check digits) made from a sequence number.
+QString cpf(int numero);
+
+// Makes the start folder: ZORB2003.INI, TabelasBase/ with the shipped tables, an empty Dados/.
+void prepararPasta(const QString& pasta);
+
+// The facade of the run over that start folder (the one of another folder is dropped first).
+FachadaZORB& fachadaEm(const QString& pasta);
+
+// The identity of the declaration number `numero`: complete model, a name of its own.
+IdDeclaracao identidade(int numero);
+
+// Creates the declaration with `bens` assets and `dividas` debts and saves every ficha, as a user
+// typing them in would; the declaration is left closed.
+IdDeclaracao gerar(FachadaZORB& fachada, int numero, int bens, int dividas);
+
+// Creates the declaration and saves it, as the new-declaration steps do, without filling any ficha.
+IdDeclaracao criar(FachadaZORB& fachada, int numero);
+
+// Copies a declaration made by the program under the identity of declaration `numero`: its three
+// files with the identity element of the declaration file written anew by the store's own mapping.
+// The index is left to the store, which takes the copy in at its next start.
+void copiar(const QString& pastaDados, const IdDeclaracao& modelo, int numero);
+
+} // namespace GeradorDeclaracoes
