@@ -83,8 +83,8 @@ QString TfrListaIdDeclaracoes::textoCPF(const IdDeclaracao& id) {
 void TfrListaIdDeclaracoes::Carregar(const IdDeclaracao& /*id*/) {
     QList<IdDeclaracao> identidades;
     if (const auto colecao = FabricaZORB::obterFachada()->listarIdDeclaracoes()) {
-        for (int i = 0; i < colecao->quantidade(); ++i) {
-            identidades.append(*colecao->item(i));
+        for (const auto& id : colecao->itens()) {
+            identidades.append(*id);
         }
     }
     definirIdentidades(identidades);

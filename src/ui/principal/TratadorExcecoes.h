@@ -2,6 +2,8 @@
 // Where every exception that no one else handled ends: the program's handler (installed at start)
 // shows it as the kind of failure asks; with none installed it is raised again, so that a test sees it.
 
+#include <QString>
+
 #include <exception>
 #include <functional>
 
