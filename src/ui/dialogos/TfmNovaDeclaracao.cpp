@@ -103,6 +103,11 @@ TfmNovaDeclaracao::TfmNovaDeclaracao(QWidget* parent) : QDialog(parent) {
     m_cpf->setFocus();
 }
 
+TfmNovaDeclaracao::~TfmNovaDeclaracao() {
+    // The focus moves while the widgets go away: this object no longer listens.
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 QString TfmNovaDeclaracao::cpfDigitado() const {
     QString cpf = TClasseStr::removerMascara(m_cpf->text());
     cpf.remove(u' ');

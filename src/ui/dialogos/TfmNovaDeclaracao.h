@@ -18,6 +18,7 @@ public:
     using EscolhaModelo = std::function<std::optional<bool>()>;
 
     explicit TfmNovaDeclaracao(QWidget* parent = nullptr);
+    ~TfmNovaDeclaracao() override;
 
     // The whole command: the previous-year question, then the dialog modally. The identity of the
     // new declaration, or none.

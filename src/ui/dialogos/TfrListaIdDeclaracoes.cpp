@@ -127,12 +127,10 @@ void TfrListaIdDeclaracoes::preencher() {
 void TfrListaIdDeclaracoes::clicarCabecalho(int coluna) {
     const auto ini = TIni::obter();
     const bool porCPF = coluna == 0;
-    if (porCPF == ini->OrdenarPorCPF()) {
-        ini->GravarOrdemDescendente(!ini->OrdemDescendente());
-    } else {
-        ini->GravarOrdenarPorCPF(porCPF);
-        ini->GravarOrdemDescendente(false);
-    }
+    // The same column reverses the direction; the other column sorts ascending. Both are written.
+    const bool descendente = porCPF == ini->OrdenarPorCPF() ? !ini->OrdemDescendente() : false;
+    ini->GravarOrdenarPorCPF(porCPF);
+    ini->GravarOrdemDescendente(descendente);
     const QList<IdDeclaracao> antes = selecionadas();
     preencher();
     for (int i = 0; i < m_lista->topLevelItemCount(); ++i) {

@@ -115,7 +115,10 @@ int TfmPendencia::Verificar(const IdDeclaracao& id) {
     ListaPendencias lista;
     FabricaZORB::obterFachada()->recuperarDeclaracao(id)->verificar(lista);
     m_idVerificada = id;
+    return mostrarResultado(lista);
+}
 
+int TfmPendencia::mostrarResultado(const ListaPendencias& lista) {
     if (!lista.isEmpty()) {
         m_painel->setEnabled(true);
         m_painel->preencher(lista);

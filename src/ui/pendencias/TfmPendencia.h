@@ -24,6 +24,8 @@ public:
     // Checks the declaration of the identity and fills the list: 0 no issue, 1 warnings only,
     // 2 at least one error.
     int Verificar(const IdDeclaracao& id);
+    // Shows the issues of a check: the list, the counters and the notice (same result as Verificar).
+    int mostrarResultado(const ListaPendencias& lista);
 
     // Where a click on an issue goes.
     void definirAlvo(IAlvoPendencia* alvo) { m_alvo = alvo; }

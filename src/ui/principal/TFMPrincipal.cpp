@@ -150,6 +150,7 @@ TFMPrincipal::TFMPrincipal(RegistroFormularios* registro, QWidget* parent)
 
 TFMPrincipal::~TFMPrincipal() {
     qApp->removeEventFilter(this);
+    disconnect(qApp, nullptr, this, nullptr);
     m_ganchoAtivo = false;
     if (m_id) {
         try {
@@ -878,6 +879,7 @@ void TFMPrincipal::ativarFicha(TFrameGenerico* ficha, const Pendencia* pendencia
     if (!id) {
         return;
     }
+    atualizarLegenda();
     bool ativada = false;
     if (pendencia != nullptr) {
         try {
@@ -1223,6 +1225,9 @@ void TFMPrincipal::IrParaPendencia(const IdDeclaracao& id, const Pendencia& pend
         }
         QTreeWidgetItem* item = LocalizarFicha(pendencia.ficha);
         if (item != nullptr && fichaDoNo(item) != nullptr) {
+            // The click came from the pending-issue window: the cursor goes to this window's field.
+            activateWindow();
+            raise();
             selecionarNo(item, &pendencia);
         }
     } catch (...) {
