@@ -206,6 +206,10 @@ TEST_P(ArvoreDoModelo, CadaNoDaArvoreMostraUmaFichaSemExcecao) {
             EXPECT_TRUE(provisoria->findChild<QLabel*>(QStringLiteral("aviso"))->text().contains(
                 QStringLiteral("ainda não está disponível")));
         }
+        // The ficha fills the ficha area.
+        QApplication::processEvents();
+        EXPECT_EQ(ficha->parentWidget(), j.areaFicha());
+        EXPECT_EQ(ficha->height(), j.areaFicha()->height());
         // Only the active ficha is shown in the ficha area.
         int visiveis = 0;
         for (const TFrameGenerico* f : j.areaFicha()->findChildren<TFrameGenerico*>(Qt::FindDirectChildrenOnly)) {
@@ -357,7 +361,9 @@ INSTANTIATE_TEST_SUITE_P(
                       auto& teste = static_cast<NavegacaoConfirmaCampo&>(t);
                       QTreeWidgetItem* alvo = teste.no(QStringLiteral("Dependentes"));
                       const QRect r = j.arvore()->visualItemRect(alvo);
-                      QTest::mouseClick(j.arvore()->viewport(), Qt::LeftButton, {}, r.center());
+                      const QPoint ponto(r.left() + qMin(r.width(), j.arvore()->viewport()->width() - r.left()) / 2,
+                                         r.center().y());
+                      QTest::mouseClick(j.arvore()->viewport(), Qt::LeftButton, {}, ponto);
                   },
                   [](TFMPrincipal& j) { return j.arvore()->currentItem()->text(0) == u"Dependentes"; },
                   {}},

@@ -118,20 +118,22 @@ QPixmap figuraPrincipal(QSize tamanho) {
                             base.height() * 0.55),
                   kVerde, h * 0.03);
 
-    // Texts on the right.
+    // Texts on the right, one block below the other.
+    const QRectF areaTexto(w * 0.36, h * 0.40, cartao.right() - w * 0.36 - w * 0.04, h * 0.45);
+    const int alinhamento = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     QFont texto(QStringLiteral("Sans Serif"));
-    texto.setPixelSize(int(h * 0.068));
+    texto.setPixelSize(int(h * 0.06));
     texto.setBold(true);
     p.setFont(texto);
     p.setPen(kAzul);
-    const QRectF areaTexto(w * 0.36, h * 0.40, w * 0.6, h * 0.5);
-    p.drawText(areaTexto, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               QStringLiteral("Declaração de Ajuste Anual\ndo Imposto de Renda"));
+    const QString cabecalho = QStringLiteral("Declaração de Ajuste Anual\ndo Imposto de Renda");
+    const QRectF usado = p.boundingRect(areaTexto, alinhamento, cabecalho);
+    p.drawText(areaTexto, alinhamento, cabecalho);
     texto.setBold(false);
-    texto.setPixelSize(int(h * 0.058));
+    texto.setPixelSize(int(h * 0.055));
     p.setFont(texto);
     p.setPen(QColor(60, 60, 60));
-    p.drawText(areaTexto.adjusted(0, h * 0.2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+    p.drawText(areaTexto.adjusted(0, usado.height() + h * 0.04, 0, 0), alinhamento,
                QStringLiteral("Exercício 2003\nAno-calendário 2002"));
     p.setPen(QPen(kAmarelo, 3));
     p.drawLine(QPointF(areaTexto.left(), h * 0.88), QPointF(cartao.right() - w * 0.05, h * 0.88));

@@ -181,6 +181,10 @@ void TFMPrincipal::criarInterface() {
     m_arvore->setMouseTracking(true); // hot-tracking
     m_arvore->setSelectionMode(QAbstractItemView::SingleSelection);
     m_arvore->setMinimumWidth(60);
+    // Long titles are not cut: the tree scrolls sideways.
+    m_arvore->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_arvore->header()->setStretchLastSection(false);
+    m_arvore->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The selection stays visible when the tree loses the focus.
     QPalette paleta = m_arvore->palette();
     paleta.setColor(QPalette::Inactive, QPalette::Highlight, paleta.color(QPalette::Active, QPalette::Highlight));
@@ -761,9 +765,8 @@ void TFMPrincipal::MontarArvoreFichas() {
         ficha.ficha = m_registro->obter(no.classe);
         ficha.registrada = ficha.ficha != nullptr;
         if (!ficha.registrada) {
-            auto* provisoria = new TfmFichaIndisponivel(no.texto, m_hostFicha);
-            provisoria->hide();
-            ficha.ficha = provisoria;
+            // Without a parent until its first activation places it in the ficha area's layout.
+            ficha.ficha = new TfmFichaIndisponivel(no.texto);
         }
         m_fichas.insert(item, ficha);
     }
@@ -1307,6 +1310,10 @@ void TFMPrincipal::changeEvent(QEvent* evento) {
 
 bool TFMPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
     const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::FocusIn && objeto == m_arvore && m_arvore->currentItem() != nullptr) {
+        TClasseStr::registrarLog(QStringLiteral("OnEnter do tree-view - Item selecionado: ") +
+                                 m_arvore->currentItem()->text(0));
+    }
     if (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease) {
         return QMainWindow::eventFilter(objeto, evento);
     }
