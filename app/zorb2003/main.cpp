@@ -52,8 +52,16 @@ int main(int argc, char** argv) {
 
     registrarFormulariosDoPrograma(RegistroFormularios::instancia());
     int resultado = 0;
+    std::unique_ptr<TFMPrincipal> criada;
+    try {
+        criada = std::make_unique<TFMPrincipal>();
+    } catch (const std::exception& e) {
+        // The index or the settings could not be read: nothing to show but the reason.
+        TMsgErro::MostrarErro(u"%s", {QString::fromUtf8(e.what())});
+        return 1;
+    }
     {
-        TFMPrincipal janela;
+        TFMPrincipal& janela = *criada;
         TratadorExcecoes::instalar(TratadorExcecoes::tratadorDoPrograma([&janela] { janela.fecharAposErro(); },
                                                                        [&janela] { janela.encerrarSemPerguntar(); }));
         QObject::connect(&instancia, &InstanciaUnica::ativacaoPedida, &janela, &TFMPrincipal::trazerParaFrente);
@@ -61,6 +69,7 @@ int main(int argc, char** argv) {
         resultado = QApplication::exec();
         TratadorExcecoes::instalar(nullptr);
     }
+    criada.reset();
     FabricaZORB::descartarFachada();
     return resultado;
 }

@@ -10,6 +10,7 @@
 #include "ui/principal/ArvoreFichas.h"
 #include "ui/principal/TFMPrincipal.h"
 #include "ui/principal/TfmFichaIndisponivel.h"
+#include "ui/principal/TratadorExcecoes.h"
 
 #include <QAction>
 #include <QLabel>
@@ -643,4 +644,31 @@ TEST(TelaInicial, TelaPequenaEscondeArvoreEAvisaExata800x600Maximiza) {
         EXPECT_EQ(d.avisar, c.avisar) << c.largura << "x" << c.altura;
         EXPECT_EQ(d.maximizar, c.maximizar) << c.largura << "x" << c.altura;
     }
+}
+
+TEST_F(JanelaPrincipal, DeclaracaoQueNaoAbreDeixaAJanelaFechadaEOTratadorAvisa) {
+    const IdDeclaracao id = criarDeclaracao(kCpf, kNome);
+    {
+        QFile dec(caminho(QStringLiteral("Dados/") + kCpf + QStringLiteral("/DEC") + kCpf + QStringLiteral(".xml")));
+        ASSERT_TRUE(dec.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        dec.write("<Declaracao><nao fechada");
+    }
+    TFMPrincipal& j = janela();
+    EXPECT_THROW(j.SelecionarDeclaracao(id), ERepositorioXMLError);
+    EXPECT_FALSE(j.declaracaoAberta());
+    EXPECT_FALSE(j.menuPreenchimento()->menuAction()->isVisible());
+    EXPECT_EQ(j.arvore()->topLevelItemCount(), 0);
+
+    // Through a command, the program's handler shows the store's message and the closing notice.
+    TratadorExcecoes::instalar(
+        TratadorExcecoes::tratadorDoPrograma([&j] { j.fecharAposErro(); }, [] { ADD_FAILURE() << "not a table file"; }));
+    m_abrirDevolve = id;
+    j.acao(QStringLiteral("miAbrir"))->trigger();
+    QApplication::processEvents();
+    TratadorExcecoes::instalar(nullptr);
+    ASSERT_EQ(m_dialogos->dialogos().size(), 2u);
+    EXPECT_EQ(m_dialogos->dialogos()[0].tipo, TipoDialogo::Erro);
+    EXPECT_EQ(m_dialogos->dialogos()[1].mensagem, QStringLiteral("A declaração atual foi fechada."));
+    EXPECT_FALSE(j.declaracaoAberta());
+    EXPECT_TRUE(existeArquivoDEC(kCpf)) << "a file that cannot be read is left as it is";
 }

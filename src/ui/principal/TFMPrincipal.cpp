@@ -673,7 +673,7 @@ void TFMPrincipal::SelecionarDeclaracao(const std::optional<IdDeclaracao>& id) {
         m_ganchoAtivo = false;
         m_id = *id;
         TClasseStr::registrarLog(QStringLiteral("Abrindo declaração ") + m_id->cpfFormatado());
-        {
+        try {
             CursorEspera espera;
             m_fachada->recuperarDeclaracao(*m_id);
             declaracao();
@@ -684,6 +684,14 @@ void TFMPrincipal::SelecionarDeclaracao(const std::optional<IdDeclaracao>& id) {
             if (nos.size() > 1) {
                 selecionarNo(nos[1]);
             }
+        } catch (...) {
+            // A declaration that cannot be opened leaves the window closed.
+            m_id.reset();
+            m_fichaAtual = nullptr;
+            liberarFichas();
+            AtualizarComandosDeclaracao();
+            m_fachada->fecharDeclaracao();
+            throw;
         }
         m_ganchoAtivo = true;
         return;
