@@ -1,0 +1,71 @@
+#include "ui/dialogos/TfmAbrirDeclaracao.h"
+
+#include "ui/dialogos/TfrListaIdDeclaracoes.h"
+#include "util/TMsgErro.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfmAbrirDeclaracao::TfmAbrirDeclaracao(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TfmAbrirDeclaracao"));
+    setWindowTitle(QStringLiteral("Abrir declaração"));
+    setModal(true);
+
+    auto* titulo = new QLabel(QStringLiteral("Selecione a declaração que deseja abrir:"), this);
+    m_lista = new TfrListaIdDeclaracoes(TfrListaIdDeclaracoes::Selecao::Unica, true, this);
+
+    m_ok = new QPushButton(QStringLiteral("&OK"), this);
+    m_ok->setObjectName(QStringLiteral("btOk"));
+    m_ok->setDefault(true);
+    m_ok->setEnabled(false);
+    auto* imprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
+    imprimir->setObjectName(QStringLiteral("btImprimir"));
+    imprimir->setEnabled(false); // printing of the list arrives with the printouts
+    imprimir->setToolTip(QStringLiteral("A impressão ainda não está disponível nesta versão."));
+    auto* cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    cancelar->setObjectName(QStringLiteral("btCancelar"));
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    botoes->addWidget(m_ok);
+    botoes->addWidget(imprimir);
+    botoes->addWidget(cancelar);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(titulo);
+    layout->addWidget(m_lista, 1);
+    layout->addLayout(botoes);
+    resize(540, 380);
+
+    connect(m_lista, &TfrListaIdDeclaracoes::selecaoMudou, this,
+            [this] { m_ok->setEnabled(m_lista->selecionada().has_value()); });
+    connect(m_lista, &TfrListaIdDeclaracoes::linhaAtivada, this, &TfmAbrirDeclaracao::confirmar);
+    connect(m_ok, &QPushButton::clicked, this, &TfmAbrirDeclaracao::confirmar);
+    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+
+    m_lista->carregar();
+}
+
+void TfmAbrirDeclaracao::confirmar() {
+    const auto escolhida = m_lista->selecionada();
+    if (!escolhida) {
+        TMsgErro::MostrarDialogo(u"Nenhuma Declaração selecionada.", u"ZORB2003", 0, BotaoDialogo::Ok,
+                                 TipoDialogo::Informacao);
+        return;
+    }
+    m_escolhida = escolhida;
+    accept();
+}
+
+std::optional<IdDeclaracao> TfmAbrirDeclaracao::executar(QWidget* parent) {
+    QPointer<TfmAbrirDeclaracao> dialogo = new TfmAbrirDeclaracao(parent);
+    std::optional<IdDeclaracao> resultado;
+    if (dialogo->exec() == QDialog::Accepted && dialogo) {
+        resultado = dialogo->identidade();
+    }
+    delete dialogo.data();
+    return resultado;
+}
