@@ -1,9 +1,11 @@
 // Edit masks as the forms declare them, translated into Qt's input masks, and what a masked field
 // gives as its value.
+#include "ui/campos/CampoMascarado.h"
 #include "ui/campos/TraducaoMascara.h"
 #include "util/QStringGTest.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,3 +69,22 @@ TEST(TraducaoMascara, NoMaskIsNoQtMask) {
 }
 
 } // namespace
+
+// A click in the empty part of a masked field puts the cursor on the first blank, so what is typed
+// next lands in the field; with part of it typed, the cursor goes after the typed part.
+TEST(CampoMascarado, ClickPastTheTypedPartTypesFromTheFirstBlank) {
+    QLineEdit campo;
+    campo.resize(300, 24);
+    definirMascara(&campo, traduzirMascara(u"!99999-999;0;_").mascara);
+    campo.show();
+    const QPoint fimDoCampo(campo.width() - 5, campo.height() / 2);
+
+    QTest::mouseClick(&campo, Qt::LeftButton, {}, fimDoCampo);
+    QTest::keyClicks(&campo, QStringLiteral("0131"));
+    EXPECT_EQ(campo.displayText(), QStringLiteral("0131_-___"));
+
+    QTest::mouseClick(&campo, Qt::LeftButton, {}, fimDoCampo);
+    QTest::keyClicks(&campo, QStringLiteral("0100"));
+    EXPECT_EQ(campo.displayText(), QStringLiteral("01310-100"));
+    EXPECT_EQ(primeiraPosicaoLivre(campo), -1);
+}

@@ -3,6 +3,7 @@
 // ("dd/mm/yyyy"); a field left blank stores the empty date (DataNula) without any check, and the
 // declaration check reports a missing date where one is needed.
 
+#include "ui/campos/CampoMascarado.h"
 #include "ui/campos/TCampo.h"
 #include "ui/campos/TGrupoCampos.h"
 #include "ui/campos/TraducaoMascara.h"
@@ -44,7 +45,7 @@ public:
                typename Base::Escritor escrever)
         : Base(edicao, std::move(fonte), std::move(ler), std::move(escrever)), m_edicao(edicao),
           m_mascara(traduzirMascara(CampoData::Mascara)) {
-        edicao->setInputMask(m_mascara.mascara);
+        definirMascara(edicao, m_mascara.mascara);
     }
 
     void conectar(TGrupoCampos& grupo) {

@@ -1,6 +1,7 @@
 #pragma once
 // Text fields: a line edit (optionally masked) and a multi-line memo.
 
+#include "ui/campos/CampoMascarado.h"
 #include "ui/campos/TCampo.h"
 #include "ui/campos/TGrupoCampos.h"
 #include "ui/campos/TraducaoMascara.h"
@@ -26,7 +27,7 @@ public:
     // An edit mask in the forms' notation ("!99999-999;0;_"); an empty text takes it away.
     TCampoTexto& mascara(const QString& mascara) {
         m_mascara = traduzirMascara(mascara);
-        m_edicao->setInputMask(m_mascara.mascara);
+        definirMascara(m_edicao, m_mascara.mascara);
         return *this;
     }
     TCampoTexto& tamanho(int maximo) {

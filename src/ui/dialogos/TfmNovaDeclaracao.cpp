@@ -1,3 +1,4 @@
+#include "ui/campos/CampoMascarado.h"
 #include "ui/dialogos/TfmNovaDeclaracao.h"
 
 #include "core/FabricaZORB.h"
@@ -57,7 +58,7 @@ TfmNovaDeclaracao::TfmNovaDeclaracao(QWidget* parent) : QDialog(parent) {
 
     m_cpf = new QLineEdit(this);
     m_cpf->setObjectName(QStringLiteral("edCPF"));
-    m_cpf->setInputMask(QStringLiteral("999.999.999-99;_"));
+    definirMascara(m_cpf, QStringLiteral("999.999.999-99;_"));
     m_cpf->setFixedWidth(m_cpf->fontMetrics().horizontalAdvance(QStringLiteral("000.000.000-000")) + 16);
     m_nome = new QLineEdit(this);
     m_nome->setObjectName(QStringLiteral("edNome"));

@@ -1,3 +1,4 @@
+#include "ui/campos/CampoMascarado.h"
 #include "ui/formularios/TFMContribuinte.h"
 
 #include "core/FachadaZORB.h"
@@ -212,7 +213,7 @@ TFMContribuinte::TFMContribuinte(QWidget* parent) : TFichaRegistro(TituloFicha, 
     m_ocupacao->validar([this](const QString& codigo) {
         Contribuinte::validarOcupacaoPrincipal(codigo, m_contribuinte->naturezaOcupacao().codigo());
     });
-    edOcupacaoPrincipal->setInputMask(traduzirMascara(kMascaraOcupacao).mascara);
+    definirMascara(edOcupacaoPrincipal, traduzirMascara(kMascaraOcupacao).mascara);
 
     end.escolha(tipo, {{rbNoBrasil, Endereco::Brasil}, {rbNoExterior, Endereco::Exterior}}, &Endereco::tipoEndereco,
                 &Endereco::setTipoEndereco)
