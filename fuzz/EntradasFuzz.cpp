@@ -189,7 +189,8 @@ void indice(const std::uint8_t* dados, std::size_t tamanho) {
     }
     // The index lists the two declarations of the folder, each once, and nothing else.
     QSet<QString> vistos;
-    for (const auto& id : *repositorio->listarIdDeclaracoes()) {
+    const auto lista = repositorio->listarIdDeclaracoes();
+    for (const auto& id : *lista) {
         exigir(id->identificador() == kCpfA || id->identificador() == kCpfB, "só as pastas que existem");
         exigir(!vistos.contains(id->identificador()), "cada declaração uma vez");
         vistos.insert(id->identificador());
