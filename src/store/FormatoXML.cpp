@@ -321,6 +321,25 @@ std::string escreverResposta(RespostaSN resposta) {
 }
 
 RespostaSN lerResposta(std::string_view texto) {
+    if (texto.size() == 1) {
+        // The forms this program writes, one character each: no text need be made for them.
+        switch (texto.front()) {
+        case 'S':
+        case 's':
+        case 'V':
+        case 'v':
+            return RespostaSN::Sim;
+        case 'N':
+        case 'n':
+        case 'F':
+        case 'f':
+            return RespostaSN::Nao;
+        default:
+            if (static_cast<unsigned char>(texto.front()) < 0x80) {
+                return RespostaSN::NaoRespondida;
+            }
+        }
+    }
     return TClasseStr::textoParaResposta(
         QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
 }
