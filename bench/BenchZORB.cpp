@@ -8,6 +8,10 @@
 //
 // Google Benchmark's own report goes to stderr; stdout gets one line per operation and size:
 // bench<TAB>operation<TAB>items<TAB>program_ms<TAB>floor_ms<TAB>ratio (medians of the repetitions).
+// Sizes: declarations of n assets and n debts (abrir, salvar), indexes of n declarations (listar),
+// tables of n rows in all or, as items 0 (shown as their row count), the shipped tables (tabelas).
+// salvar changes one asset and saves again and again on the open declaration, as a user editing a
+// ficha does: the first save after opening writes every item, the later ones only what changed.
 
 #include "GeradorDeclaracoes.h"
 

@@ -102,6 +102,17 @@ bool decompor(double valor, int precisao, Cientifico& c) {
     return c.quantidade > 0;
 }
 
+// True when the digits, as written, stand for more than the largest double.
+bool acimaDoMaior(const Cientifico& c) {
+    std::string texto(c.digitos, static_cast<std::size_t>(c.quantidade));
+    texto.insert(1, ".");
+    texto += 'e';
+    texto += std::to_string(c.expoente);
+    double valor = 0;
+    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    return erro == std::errc::result_out_of_range || !std::isfinite(valor);
+}
+
 } // namespace
 
 std::string escreverNumero(double valor) {
@@ -117,6 +128,14 @@ std::string escreverNumero(double valor) {
     if (std::fpclassify(valor) != FP_NORMAL || !decompor(valor, -1, c) || c.quantidade > DigitosSignificativos) {
         if (!decompor(valor, DigitosSignificativos - 1, c)) {
             return "0";
+        }
+        if (c.expoente >= 308 && acimaDoMaior(c)) {
+            // Rounded up past the largest double: that text would not read back. The digits are
+            // cut instead of rounded, which keeps the value below it.
+            if (!decompor(valor, DigitosSignificativos, c)) {
+                return "0";
+            }
+            c.quantidade = DigitosSignificativos;
         }
     }
     std::string digitos(c.digitos, static_cast<std::size_t>(c.quantidade));
@@ -302,6 +321,25 @@ std::string escreverResposta(RespostaSN resposta) {
 }
 
 RespostaSN lerResposta(std::string_view texto) {
+    if (texto.size() == 1) {
+        // The forms this program writes, one character each: no text need be made for them.
+        switch (texto.front()) {
+        case 'S':
+        case 's':
+        case 'V':
+        case 'v':
+            return RespostaSN::Sim;
+        case 'N':
+        case 'n':
+        case 'F':
+        case 'f':
+            return RespostaSN::Nao;
+        default:
+            if (static_cast<unsigned char>(texto.front()) < 0x80) {
+                return RespostaSN::NaoRespondida;
+            }
+        }
+    }
     return TClasseStr::textoParaResposta(
         QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
 }

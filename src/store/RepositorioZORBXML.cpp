@@ -149,7 +149,10 @@ bool RepositorioZORBXML::sincronizarIndiceDeMemoria(const QByteArray& indice) {
 bool RepositorioZORBXML::reconciliarIndice(qint64 indiceGravado) {
     // Sorted: an identifier is found by a binary search, its mark kept at the same position.
     const std::vector<TArqToolsXML::PastaDeclaracao> pastas = m_arquivos.pastasComDeclaracao();
-    const auto menor = [](const TArqToolsXML::PastaDeclaracao& p, const QString& id) { return p.identificador < id; };
+    // Identifiers are digits: the attribute's bytes are compared as they are, without a conversion.
+    const auto menor = [](const TArqToolsXML::PastaDeclaracao& p, QLatin1StringView id) {
+        return QStringView(p.identificador).compare(id) < 0;
+    };
     std::vector<bool> indexados(pastas.size(), false);
     pugi::xml_node raiz = m_dados.cacheIdDeclaracoes->document_element();
 
@@ -165,7 +168,7 @@ bool RepositorioZORBXML::reconciliarIndice(qint64 indiceGravado) {
             continue;
         }
         const pugi::xml_attribute a = n.attribute(kAtributoId);
-        const QString identificador = FerramentasXML::texto(a);
+        const QLatin1StringView identificador(a.value());
         const auto p = std::lower_bound(pastas.cbegin(), pastas.cend(), identificador, menor);
         const bool listado = a && p != pastas.cend() && p->identificador == identificador;
         const std::size_t posicao = static_cast<std::size_t>(p - pastas.cbegin());
@@ -177,7 +180,7 @@ bool RepositorioZORBXML::reconciliarIndice(qint64 indiceGravado) {
         if (p->modificacao >= indiceGravado) {
             // Only a difference is written: a start that finds the index in step writes nothing,
             // also right after a declaration file was saved.
-            const auto id = identidadeNoArquivo(identificador);
+            const auto id = identidadeNoArquivo(p->identificador);
             if (id && FabricasXML::lerIdDeclaracao(n) != id) {
                 trocar.emplace_back(n, *id);
                 mudou = true;

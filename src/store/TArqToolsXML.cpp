@@ -8,7 +8,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
@@ -78,7 +77,11 @@ std::vector<TArqToolsXML::PastaDeclaracao> TArqToolsXML::pastasComDeclaracao() c
             continue;
         }
         char relativo[32]; // "<11 digits>/DEC<11 digits>.xml"
-        std::snprintf(relativo, sizeof relativo, "%.11s/DEC%.11s.xml", nome, nome);
+        char* p = relativo;
+        p = std::copy_n(nome, 11, p);
+        p = std::copy_n("/DEC", 4, p);
+        p = std::copy_n(nome, 11, p);
+        std::copy_n(".xml", 5, p); // with its terminating zero
         struct stat situacao;
         if (fstatat(dirfd(dados), relativo, &situacao, 0) == 0 && S_ISREG(situacao.st_mode)) {
             pastas.push_back({QString::fromLatin1(nome, 11),

@@ -1,5 +1,7 @@
 #include "util/Formatador.h"
 
+#include <algorithm>
+
 #include "util/TClasseStr.h"
 
 #include <cmath>
@@ -76,6 +78,21 @@ QString Formatador::formatarCPFouCNPJ(const QString& texto) {
 }
 
 QString Formatador::formatarCPF(const QString& texto) {
+    if (texto.size() == 11 && std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isDigit(); })) {
+        // The usual case, eleven digits (every list of declarations shows one per line): at once.
+        QString saida(14, Qt::Uninitialized);
+        QChar* d = saida.data();
+        const QChar* o = texto.constData();
+        for (int i = 0, j = 0; i < 11; ++i) {
+            if (i == 3 || i == 6) {
+                d[j++] = u'.';
+            } else if (i == 9) {
+                d[j++] = u'-';
+            }
+            d[j++] = o[i];
+        }
+        return saida;
+    }
     return inserirSeparadores(TClasseStr::removerMascara(texto), {{10, u'-'}, {7, u'.'}, {4, u'.'}});
 }
 

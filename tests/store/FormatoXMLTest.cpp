@@ -71,6 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
         {-0.000001, "-1E-6"},
         {1.25e-10, "1,25E-10"},
         {5e-324, "4,94065645841247E-324"},
+        // rounding the largest doubles at 15 digits would pass the largest double, which no
+        // reader takes back: their digits are cut instead
+        {std::numeric_limits<double>::max(), "1,79769313486231E308"},
+        {-std::numeric_limits<double>::max(), "-1,79769313486231E308"},
+        {1.7976931348623e308, "1,7976931348623E308"},
         {std::numeric_limits<double>::infinity(), "0"},
         {-std::numeric_limits<double>::infinity(), "0"},
         {std::numeric_limits<double>::quiet_NaN(), "0"},
@@ -165,6 +170,19 @@ TEST(FormatoNumero, RoundTripOfManyValuesKeepsFifteenDigits) {
             EXPECT_EQ(*lido, x) << "an amount in cents comes back exactly";
         }
         EXPECT_EQ(texto.find('.'), std::string::npos);
+    }
+}
+
+TEST(FormatoNumero, EveryWrittenNumberReadsBack) {
+    // Found by fuzzing the value readers: the largest double came back as unreadable.
+    for (const double x : {std::numeric_limits<double>::max(), std::nextafter(std::numeric_limits<double>::max(), 0.0),
+                           -std::numeric_limits<double>::max(), 1.797693134862315e308, std::numeric_limits<double>::min(),
+                           std::numeric_limits<double>::denorm_min()}) {
+        const std::string texto = escreverNumero(x);
+        SCOPED_TRACE(texto);
+        const auto lido = lerNumero(texto);
+        ASSERT_TRUE(lido.has_value());
+        EXPECT_EQ(escreverNumero(*lido), texto);
     }
 }
 

@@ -1,0 +1,251 @@
+#include "EntradasFuzz.h"
+
+#include "core/IdDeclaracao.h"
+#include "model/Bem.h"
+#include "model/Conjuge.h"
+#include "model/Contribuinte.h"
+#include "model/Divida.h"
+#include "model/Ordenacao.h"
+#include "store/ErroRepositorioXML.h"
+#include "store/FerramentasXML.h"
+#include "store/FormatoXML.h"
+#include "store/RepositorioBemXML.h"
+#include "store/RepositorioConjugeXML.h"
+#include "store/RepositorioContribuinteXML.h"
+#include "store/RepositorioDividaXML.h"
+#include "store/RepositorioZORBXML.h"
+#include "tables/ArquivoTabela.h"
+#include "tables/TDefRepositorios.h"
+#include "util/Excecoes.h"
+#include "util/TIni.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// A broken promise: the fuzzer keeps the input, the regression test fails.
+[[noreturn]] void quebra(const char* promessa) {
+    std::fprintf(stderr, "promessa quebrada: %s\n", promessa);
+    std::abort();
+}
+
+void exigir(bool condicao, const char* promessa) {
+    if (!condicao) {
+        quebra(promessa);
+    }
+}
+
+QByteArray bytes(const std::uint8_t* dados, std::size_t tamanho) {
+    return QByteArray(reinterpret_cast<const char*>(dados), static_cast<qsizetype>(tamanho));
+}
+
+// A folder of its own for the whole run of a target.
+const QString& pastaTemporaria() {
+    static QTemporaryDir pasta;
+    static const QString caminho = pasta.path();
+    return caminho;
+}
+
+bool temControle(const QString& texto) {
+    for (QChar c : texto) {
+        if (c.unicode() < 0x20) {
+            return true;
+        }
+    }
+    return false;
+}
+
+IdDeclaracao identidade(const QString& cpf) {
+    IdDeclaracao id(cpf);
+    id.setCPF(cpf);
+    id.setNome(QStringLiteral("FULANO DE TAL"));
+    id.setCompleta(true);
+    return id;
+}
+
+const QString kCpfA = QStringLiteral("11144477735");
+const QString kCpfB = QStringLiteral("52998224725");
+
+} // namespace
+
+namespace EntradasFuzz {
+
+void tabela(const std::uint8_t* dados, std::size_t tamanho) {
+    if (tamanho < 1) {
+        return;
+    }
+    static const TDefRepositorios definicoes;
+    const DefinicaoTabela& d =
+        definicoes.definicao(static_cast<TDefRepositorios::Tabela>(dados[0] % TDefRepositorios::kQuantidade));
+    const ArquivoTabela::Leitura leitura = ArquivoTabela::ler(bytes(dados + 1, tamanho - 1), d.larguras);
+    bool semControle = true;
+    for (const QStringList& campos : leitura.linhas) {
+        exigir(campos.size() == d.larguras.size(), "uma linha tem um campo por largura");
+        for (qsizetype i = 0; i < campos.size(); ++i) {
+            exigir(campos[i].size() <= d.larguras[i], "um campo cabe na sua largura");
+            exigir(!campos[i].endsWith(u' '), "um campo vem sem brancos à direita");
+            semControle = semControle && !temControle(campos[i]);
+        }
+    }
+    if (leitura.valido) {
+        // What was read, written by the program, reads back whole and the same.
+        const ArquivoTabela::Leitura outra = ArquivoTabela::ler(ArquivoTabela::montar(d.larguras, leitura.linhas), d.larguras);
+        exigir(outra.valido, "uma tabela gravada pelo programa é lida de volta");
+        exigir(outra.linhas.size() == leitura.linhas.size(), "as mesmas linhas");
+        if (semControle) {
+            exigir(outra.linhas == leitura.linhas, "os mesmos campos");
+        }
+    }
+}
+
+void ini(const std::uint8_t* dados, std::size_t tamanho) {
+    static const bool inicio = [] {
+        TIni::definirPastaInicio(pastaTemporaria());
+        return true;
+    }();
+    (void)inicio;
+    const QByteArray conteudo = bytes(dados, tamanho);
+    const TIni::Leitura antes = TIni::lerTexto(conteudo);
+    exigir(antes.pastaDados.endsWith(u'/') && antes.pastaTabelas.endsWith(u'/') && antes.pastaAplicacao.endsWith(u'/'),
+           "toda pasta termina com a barra");
+    for (const bool valor : {true, false}) {
+        const TIni::Leitura depois = TIni::lerTexto(TIni::comPreferencia(conteudo, u"OrdPorCPF", valor));
+        exigir(depois.ordenarPorCPF == valor, "a preferência gravada é a lida");
+        exigir(depois.ordemDescendente == antes.ordemDescendente && depois.pendenciasNaJanela == antes.pendenciasNaJanela &&
+                   depois.gravarLog == antes.gravarLog && depois.exibirExcecao == antes.exibirExcecao &&
+                   depois.pastaDados == antes.pastaDados && depois.pastaTabelas == antes.pastaTabelas &&
+                   depois.pastaAplicacao == antes.pastaAplicacao,
+               "gravar uma preferência não muda as outras");
+    }
+}
+
+void declaracao(const std::uint8_t* dados, std::size_t tamanho) {
+    struct Lojas {
+        std::shared_ptr<RepositorioZORBXML> repositorio;
+        std::shared_ptr<RepositorioBemXML> bens;
+        std::shared_ptr<RepositorioDividaXML> dividas;
+        std::shared_ptr<RepositorioContribuinteXML> contribuinte;
+        std::shared_ptr<RepositorioConjugeXML> conjuge;
+    };
+    static Lojas* lojas = [] {
+        auto* l = new Lojas;
+        l->repositorio = std::make_shared<RepositorioZORBXML>(pastaTemporaria() + QStringLiteral("/declaracao"));
+        l->bens = std::make_shared<RepositorioBemXML>(l->repositorio);
+        l->dividas = std::make_shared<RepositorioDividaXML>(l->repositorio);
+        l->contribuinte = std::make_shared<RepositorioContribuinteXML>(l->repositorio);
+        l->conjuge = std::make_shared<RepositorioConjugeXML>(l->repositorio, l->contribuinte);
+        return l;
+    }();
+    static const QByteArray ganhos = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<GanhosCapital xmlns=\"x\"/>\n";
+    static const QByteArray variacao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VariacaoCambial xmlns=\"x\"/>\n";
+    const IdDeclaracao id = identidade(kCpfA);
+    try {
+        lojas->repositorio->recuperarDeclaracaoDeMemoria(id, bytes(dados, tamanho), ganhos, variacao);
+    } catch (const ERepositorioXMLError&) {
+        exigir(!lojas->repositorio->declaracaoAberta(), "depois de um erro nenhuma declaração fica aberta");
+        return;
+    }
+    // Every ficha is read and written back into the document (no file: nothing was opened from one).
+    try {
+        lojas->bens->recuperar(id, Ordenacao::Codigo);
+        lojas->dividas->recuperar(id, Ordenacao::Arquivo);
+        lojas->contribuinte->recuperar(id);
+        lojas->conjuge->recuperar(id);
+        lojas->bens->salvar(id);
+        lojas->dividas->salvar(id);
+        lojas->contribuinte->salvar(id);
+    } catch (const ERepositorioXMLError&) {
+        return;
+    }
+    pugi::xml_document relido;
+    exigir(FerramentasXML::analisar(relido, FerramentasXML::serializar(lojas->repositorio->documentoDeclaracao())).ok(),
+           "o documento escrito é XML bem formado");
+    lojas->repositorio->fecharDeclaracao();
+}
+
+void indice(const std::uint8_t* dados, std::size_t tamanho) {
+    static std::shared_ptr<RepositorioZORBXML> repositorio = [] {
+        const QString pasta = pastaTemporaria() + QStringLiteral("/indice");
+        for (const QString& cpf : {kCpfA, kCpfB}) {
+            RepositorioZORBXML r(pasta);
+            r.recuperarDeclaracao(identidade(cpf));
+            r.salvarDeclaracao(identidade(cpf));
+        }
+        return std::make_shared<RepositorioZORBXML>(pasta);
+    }();
+    try {
+        repositorio->sincronizarIndiceDeMemoria(bytes(dados, tamanho));
+    } catch (const ERepositorioXMLError&) {
+        return;
+    }
+    // The index lists the two declarations of the folder, each once, and nothing else.
+    QSet<QString> vistos;
+    const auto lista = repositorio->listarIdDeclaracoes();
+    for (const auto& id : *lista) {
+        exigir(id->identificador() == kCpfA || id->identificador() == kCpfB, "só as pastas que existem");
+        exigir(!vistos.contains(id->identificador()), "cada declaração uma vez");
+        vistos.insert(id->identificador());
+    }
+    exigir(vistos.size() == 2, "toda pasta com declaração está no índice");
+    exigir(repositorio->procurarIdDeclaracao(kCpfA) != nullptr, "a declaração é achada");
+}
+
+void valores(const std::uint8_t* dados, std::size_t tamanho) {
+    const std::string_view texto(reinterpret_cast<const char*>(dados), tamanho);
+    if (const auto v = FormatoXML::lerNumero(texto)) {
+        exigir(std::isfinite(*v), "um número lido é finito");
+        const std::string escrito = FormatoXML::escreverNumero(*v);
+        const auto relido = FormatoXML::lerNumero(escrito);
+        exigir(relido.has_value(), "um número escrito é lido");
+        exigir(FormatoXML::escreverNumero(*relido) == escrito, "escrever o que se leu dá o mesmo texto");
+    }
+    if (tamanho >= sizeof(double)) {
+        double x = 0;
+        std::memcpy(&x, dados, sizeof x);
+        const std::string escrito = FormatoXML::escreverNumero(x);
+        const auto relido = FormatoXML::lerNumero(escrito);
+        exigir(relido.has_value(), "todo número escrito é lido");
+        exigir(FormatoXML::escreverNumero(*relido) == escrito, "e escrito de novo dá o mesmo texto");
+    }
+    if (const auto i = FormatoXML::lerInteiro(texto)) {
+        exigir(FormatoXML::lerInteiro(FormatoXML::escreverInteiro(*i)) == i, "um inteiro volta igual");
+    }
+    if (const auto d = FormatoXML::lerData(texto)) {
+        exigir(d->isValid(), "uma data lida é válida");
+        const std::string escrita = FormatoXML::escreverData(*d);
+        exigir(escrita.empty() ? *d == DataNula() : FormatoXML::lerData(escrita) == d, "uma data volta igual");
+    }
+    const RespostaSN r = FormatoXML::lerResposta(texto);
+    exigir(FormatoXML::lerResposta(FormatoXML::escreverResposta(r)) == r, "uma resposta volta igual");
+    (void)FormatoXML::lerBooleano(texto);
+}
+
+Entrada porNome(std::string_view alvo) {
+    if (alvo == "tabela") {
+        return tabela;
+    }
+    if (alvo == "ini") {
+        return ini;
+    }
+    if (alvo == "declaracao") {
+        return declaracao;
+    }
+    if (alvo == "indice") {
+        return indice;
+    }
+    if (alvo == "valores") {
+        return valores;
+    }
+    return nullptr;
+}
+
+} // namespace EntradasFuzz
