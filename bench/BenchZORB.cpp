@@ -212,10 +212,10 @@ bool executar(const QString& caminho, const QStringList& argumentos) {
 
 void listarPrograma(benchmark::State& estado) {
     const QString& pasta = pastaIndice(static_cast<int>(estado.range(0)));
-    const QString listar = programa("bench_listar");
+    const QString zorb = QStringLiteral(ZORB_PROGRAMA_ZORB);
     for (auto _ : estado) {
-        if (!executar(listar, {pasta})) {
-            estado.SkipWithError("bench_listar failed");
+        if (!executar(zorb, {QStringLiteral("--pasta"), pasta, QStringLiteral("listar")})) {
+            estado.SkipWithError("zorb listar failed");
             break;
         }
     }
