@@ -3,11 +3,11 @@
 
 #include "core/FabricaZORB.h"
 #include "core/FachadaZORB.h"
+#include "core/NovaDeclaracao.h"
 #include "ui/dialogos/TfrOpcaoDeclaracao.h"
 #include "util/Excecoes.h"
 #include "util/TClasseStr.h"
 #include "util/TMsgErro.h"
-#include "util/Validador.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -18,13 +18,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-
-const QString kJaExiste = QStringLiteral(
-    "Já existe Declaração para este CPF.\rUtilize a opção Abrir no Menu Declaração ou corrija o CPF.");
-
-} // namespace
 
 QString TfmNovaDeclaracao::textoExercicioAnterior() {
     return QStringLiteral(
@@ -148,18 +141,12 @@ bool TfmNovaDeclaracao::validarCPF() {
     const QString cpf = cpfDigitado();
     bool valido = false;
     try {
-        Validador::verificarCPF(cpf);
-        IdDeclaracao id;
-        id.setCPF(cpf);
-        id.setIdentificador(id.cpf());
-        if (FabricaZORB::obterFachada()->existeDeclaracao(id)) {
-            throw EErroZorb(kJaExiste);
-        }
+        NovaDeclaracao::conferirCPF(*FabricaZORB::obterFachada(), cpf);
         valido = true;
-    } catch (const ECpfInvalido& e) {
-        TMsgErro::MostrarErro(e.mensagem());
+    } catch (const EAvisoZorb& e) {
+        TMsgErro::MostrarAtencao(e.mensagem()); // a declaration for this CPF already exists
     } catch (const Excecao& e) {
-        TMsgErro::MostrarAtencao(e.mensagem());
+        TMsgErro::MostrarErro(e.mensagem());
     }
     if (!valido) {
         m_cpf->setFocus();
@@ -173,9 +160,9 @@ bool TfmNovaDeclaracao::validarNome() {
     m_validando = true;
     bool valido = false;
     try {
-        Validador::verificarNome(m_nome->text());
+        NovaDeclaracao::conferirNome(m_nome->text());
         valido = true;
-    } catch (const ENomeEspolioInvalido& e) {
+    } catch (const EAvisoZorb& e) {
         TMsgErro::MostrarAviso(e.mensagem());
     } catch (const Excecao& e) {
         TMsgErro::MostrarErro(e.mensagem());
@@ -197,17 +184,8 @@ void TfmNovaDeclaracao::confirmar() {
     if (!completa) {
         return; // the model choice was cancelled: the dialog stays open
     }
-    IdDeclaracao id;
-    id.setCPF(cpfDigitado());
-    id.setIdentificador(id.cpf());
-    id.setNome(m_nome->text().trimmed());
-    id.setGerada(false);
-    id.setRetificadora(RespostaSN::NaoRespondida);
-    id.setCompleta(*completa);
-    const auto fachada = FabricaZORB::obterFachada();
-    fachada->recuperarDeclaracao(id);
-    fachada->salvarDeclaracao(id);
-    m_identidade = id;
+    m_identidade =
+        NovaDeclaracao::criar(*FabricaZORB::obterFachada(), cpfDigitado(), m_nome->text().trimmed(), *completa);
     accept();
 }
 

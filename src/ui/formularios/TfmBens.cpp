@@ -3,6 +3,7 @@
 #include "ui/campos/TBevelLabel.h"
 #include "ui/campos/TCaixaCodigo.h"
 #include "ui/campos/TVinculador.h"
+#include "ui/formularios/BlocosFicha.h"
 #include "util/Formatador.h"
 
 #include <QGridLayout>
@@ -40,23 +41,10 @@ TfmBens::TfmBens(QWidget* parent) : TFichaListaDe<Bem>(TituloFicha, configuracao
     QWidget* area = areaRegistro();
     auto* grade = new QGridLayout(area);
 
-    cbCodigo = new TCaixaCodigo(area);
-    cbCodigo->setObjectName(QStringLiteral("cbCodigo"));
-    cbCodigo->setSomenteDigitos(true);
-    lbDescricaoCodigo = new TBevelLabel(area);
-    lbDescricaoCodigo->setObjectName(QStringLiteral("lbDescricaoCodigo"));
-    auto* rotuloCodigo = new QLabel(QStringLiteral("Código:"), area);
-    rotuloCodigo->setBuddy(cbCodigo);
-    grade->addWidget(rotuloCodigo, 0, 0);
-    grade->addWidget(cbCodigo, 0, 1);
-    grade->addWidget(lbDescricaoCodigo, 0, 2, 1, 3);
-
-    mmDiscriminacao = new QPlainTextEdit(area);
-    mmDiscriminacao->setObjectName(QStringLiteral("mmDiscriminacao"));
-    auto* rotuloDiscriminacao = new QLabel(QStringLiteral("Discriminação"), area);
-    rotuloDiscriminacao->setBuddy(mmDiscriminacao);
-    grade->addWidget(rotuloDiscriminacao, 1, 0, 1, 5);
-    grade->addWidget(mmDiscriminacao, 2, 0, 1, 5);
+    const BlocoCodigoDiscriminacao codigo = montarCodigoEDiscriminacao(grade, area, 5);
+    cbCodigo = codigo.codigo;
+    lbDescricaoCodigo = codigo.descricao;
+    mmDiscriminacao = codigo.discriminacao;
 
     auto* localizacao = new QWidget(area);
     localizacao->setObjectName(QStringLiteral("rgLocalizacao"));
@@ -110,18 +98,9 @@ TfmBens::TfmBens(QWidget* parent) : TFichaListaDe<Bem>(TituloFicha, configuracao
     grade->setColumnStretch(4, 1);
     grade->setRowStretch(2, 1);
 
-    auto* totais = new QHBoxLayout(areaTotais());
-    totais->setContentsMargins(0, 0, 0, 0);
-    lbTotalAnterior = new TBevelLabel(areaTotais());
-    lbTotalAnterior->setObjectName(QStringLiteral("lbTotalAnterior"));
-    lbTotalAtual = new TBevelLabel(areaTotais());
-    lbTotalAtual->setObjectName(QStringLiteral("lbTotalAtual"));
-    lbTotalAnterior->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbTotalAtual->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    totais->addWidget(new QLabel(QStringLiteral("Totais (R$)"), areaTotais()));
-    totais->addWidget(lbTotalAnterior);
-    totais->addWidget(lbTotalAtual);
-    totais->addStretch();
+    const BlocoTotais totais = montarTotais(areaTotais());
+    lbTotalAnterior = totais.anterior;
+    lbTotalAtual = totais.atual;
 
     // The fields of the record shown.
     TVinculador<Bem> bem(m_campos, [this] { return registro(); });
