@@ -1,4 +1,5 @@
 #include "ui/dialogos/TDialogoMensagem.h"
+#include "ui/dialogos/BotoesIndisponiveis.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -69,9 +70,7 @@ TDialogoMensagem::TDialogoMensagem(const QString& mensagem, const QString& titul
         m_botoes.insert(b, botao);
         linhaBotoes->addWidget(botao);
         if (b == BotaoDialogo::Ajuda) {
-            // The help file is not part of the program yet.
-            botao->setEnabled(false);
-            botao->setToolTip(QStringLiteral("A ajuda ainda não está disponível nesta versão."));
+            marcarIndisponivel(botao, Indisponivel::Ajuda);
             continue;
         }
         if (b == BotaoDialogo::Cancelar) {

@@ -1,4 +1,5 @@
 #include "ui/dialogos/TfmAbrirDeclaracao.h"
+#include "ui/dialogos/BotoesIndisponiveis.h"
 
 #include "ui/dialogos/TfrListaIdDeclaracoes.h"
 #include "util/TMsgErro.h"
@@ -21,10 +22,8 @@ TfmAbrirDeclaracao::TfmAbrirDeclaracao(QWidget* parent) : QDialog(parent) {
     m_ok->setObjectName(QStringLiteral("btOk"));
     m_ok->setDefault(true);
     m_ok->setEnabled(false);
-    auto* imprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
+    auto* imprimir = botaoIndisponivel(QStringLiteral("&Imprimir"), Indisponivel::Impressao, this);
     imprimir->setObjectName(QStringLiteral("btImprimir"));
-    imprimir->setEnabled(false); // printing of the list arrives with the printouts
-    imprimir->setToolTip(QStringLiteral("A impressão ainda não está disponível nesta versão."));
     auto* cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     cancelar->setObjectName(QStringLiteral("btCancelar"));
 

@@ -1,9 +1,10 @@
-#include "ui/campos/CampoMascarado.h"
 #include "ui/dialogos/TfmNovaDeclaracao.h"
 
 #include "core/FabricaZORB.h"
 #include "core/FachadaZORB.h"
 #include "core/NovaDeclaracao.h"
+#include "ui/campos/CampoMascarado.h"
+#include "ui/dialogos/BotoesIndisponiveis.h"
 #include "ui/dialogos/TfrOpcaoDeclaracao.h"
 #include "util/Excecoes.h"
 #include "util/TClasseStr.h"
@@ -26,7 +27,8 @@ QString TfmNovaDeclaracao::textoExercicioAnterior() {
         "Para saber que  dados podem ser   importados,  clique  no botão <Ajuda> ou pressione a tecla F1.\r\r"
         "A  importação  é   feita  para  o  mesmo  modelo  de  declaração utilizado em 2002, Completo ou "
         "Simplificado.\r\r"
-        "Após  a  importação  dos  dados,  se  desejar  mudar de modelo, escolha, no menu Ferramentas, a opção "
+        "Após  a  importação  dos  dados,  se  desejar  mudar de modelo, escolha, no menu Ferramentas, a "
+        "opção "
         "Converter para ...\r\r"
         "Deseja importar dados da declaração de 2002?");
 }
@@ -36,9 +38,9 @@ bool TfmNovaDeclaracao::perguntarExercicioAnterior() {
         textoExercicioAnterior(), u"Importação de dados da declaração do exercício de 2002", 0,
         BotaoDialogo::Sim | BotaoDialogo::Nao | BotaoDialogo::Ajuda, TipoDialogo::Confirmacao);
     if (resposta == BotaoDialogo::Sim) {
-        TMsgErro::MostrarInformacao(
-            u"A importação de dados da declaração de 2002 ainda não está disponível nesta versão do programa. "
-            u"Informe o CPF e o nome do contribuinte para criar a nova declaração.");
+        TMsgErro::MostrarInformacao(u"A importação de dados da declaração de 2002 ainda não está disponível "
+                                    u"nesta versão do programa. "
+                                    u"Informe o CPF e o nome do contribuinte para criar a nova declaração.");
         return true;
     }
     return resposta == BotaoDialogo::Nao;
@@ -68,10 +70,8 @@ TfmNovaDeclaracao::TfmNovaDeclaracao(QWidget* parent) : QDialog(parent) {
     m_ok->setDefault(true);
     m_cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     m_cancelar->setObjectName(QStringLiteral("btCancelar"));
-    auto* ajuda = new QPushButton(QStringLiteral("&Ajuda"), this);
+    auto* ajuda = botaoIndisponivel(QStringLiteral("&Ajuda"), Indisponivel::Ajuda, this);
     ajuda->setObjectName(QStringLiteral("btAjuda"));
-    ajuda->setEnabled(false); // the help file is not part of the program yet
-    ajuda->setToolTip(QStringLiteral("A ajuda ainda não está disponível nesta versão."));
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);
@@ -184,8 +184,8 @@ void TfmNovaDeclaracao::confirmar() {
     if (!completa) {
         return; // the model choice was cancelled: the dialog stays open
     }
-    m_identidade =
-        NovaDeclaracao::criar(*FabricaZORB::obterFachada(), cpfDigitado(), m_nome->text().trimmed(), *completa);
+    m_identidade = NovaDeclaracao::criar(*FabricaZORB::obterFachada(), cpfDigitado(),
+                                         m_nome->text().trimmed(), *completa);
     accept();
 }
 

@@ -1,4 +1,5 @@
 #include "ui/dialogos/TfrOpcaoDeclaracao.h"
+#include "ui/dialogos/BotoesIndisponiveis.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,16 +35,18 @@ TfrOpcaoDeclaracao::TfrOpcaoDeclaracao(QWidget* parent) : QDialog(parent) {
 
     auto* simplificada = quadro(
         QStringLiteral("REGIME DE TRIBUTAÇÃO SIMPLIFICADA"),
-        QStringLiteral("A opção pela Declaração Simplificada poderá ser feita para qualquer valor de rendimento "
-                       "tributável, permitido o desconto de 20% dos rendimentos, limitado a R$9.400,00, dispensadas a "
-                       "comprovação de despesas e a discriminação de suas espécies. Se tiver rendimentos de atividade "
-                       "rural, clique em <Ajuda>, ou pressione a tecla F1."),
+        QStringLiteral(
+            "A opção pela Declaração Simplificada poderá ser feita para qualquer valor de rendimento "
+            "tributável, permitido o desconto de 20% dos rendimentos, limitado a R$9.400,00, dispensadas a "
+            "comprovação de despesas e a discriminação de suas espécies. Se tiver rendimentos de atividade "
+            "rural, clique em <Ajuda>, ou pressione a tecla F1."),
         this);
-    auto* opcao = quadro(QStringLiteral("OPÇÃO DE DECLARAÇÃO"),
-                         QStringLiteral("Se não tiver certeza sobre a melhor opção, escolha <Declaração Completa>. \n"
-                                        "Ao final, quando for gravar a declaração para entrega à TVL, o programa "
-                                        "informará se a Declaração Simplificada lhe é mais favorável."),
-                         this);
+    auto* opcao =
+        quadro(QStringLiteral("OPÇÃO DE DECLARAÇÃO"),
+               QStringLiteral("Se não tiver certeza sobre a melhor opção, escolha <Declaração Completa>. \n"
+                              "Ao final, quando for gravar a declaração para entrega à TVL, o programa "
+                              "informará se a Declaração Simplificada lhe é mais favorável."),
+               this);
 
     m_completa = new QPushButton(QStringLiteral("&Declaração Completa"), this);
     m_completa->setObjectName(QStringLiteral("btCompleta"));
@@ -52,9 +55,7 @@ TfrOpcaoDeclaracao::TfrOpcaoDeclaracao(QWidget* parent) : QDialog(parent) {
     m_simplificada->setObjectName(QStringLiteral("btSimplificada"));
     m_cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     m_cancelar->setObjectName(QStringLiteral("btCancelar"));
-    auto* ajuda = new QPushButton(QStringLiteral("&Ajuda"), this);
-    ajuda->setEnabled(false); // the help file is not part of the program yet
-    ajuda->setToolTip(QStringLiteral("A ajuda ainda não está disponível nesta versão."));
+    auto* ajuda = botaoIndisponivel(QStringLiteral("&Ajuda"), Indisponivel::Ajuda, this);
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);

@@ -1,9 +1,9 @@
-#include "ui/campos/CampoMascarado.h"
 #include "ui/formularios/TFMContribuinte.h"
 
 #include "core/FachadaZORB.h"
 #include "model/Contribuinte.h"
 #include "model/Declaracao.h"
+#include "ui/campos/CampoMascarado.h"
 #include "ui/campos/TBevelLabel.h"
 #include "ui/campos/TCaixaCodigo.h"
 #include "ui/campos/TVinculador.h"
@@ -184,10 +184,13 @@ TFMContribuinte::TFMContribuinte(QWidget* parent) : TFichaRegistro(TituloFicha, 
     const auto enderecoAtual = [this] { return m_contribuinte ? &m_contribuinte->endereco() : nullptr; };
     TVinculador<IdDeclaracao> id(m_campos, [this] { return m_declaracao ? &m_declaracao->id() : nullptr; });
     TVinculador<Contribuinte> c(m_campos, contribuinte);
-    TVinculador<Conjuge> conjuge(m_campos, [this] { return m_contribuinte ? m_contribuinte->conjuge().get() : nullptr; });
+    TVinculador<Conjuge> conjuge(
+        m_campos, [this] { return m_contribuinte ? m_contribuinte->conjuge().get() : nullptr; });
     TVinculador<Endereco> end(m_campos, enderecoAtual);
 
-    id.texto(edNome, &IdDeclaracao::nome, &IdDeclaracao::setNome).tamanho(60).validar(&IdDeclaracao::validarNome);
+    id.texto(edNome, &IdDeclaracao::nome, &IdDeclaracao::setNome)
+        .tamanho(60)
+        .validar(&IdDeclaracao::validarNome);
     c.data(edDataNascimento, &Contribuinte::dataNascimento, &Contribuinte::setDataNascimento,
            qOverload<const QString&>(&Contribuinte::validarDataNascimento));
     c.texto(edTituloEleitoral, &Contribuinte::tituloEleitoral, &Contribuinte::setTituloEleitoral)
@@ -197,7 +200,8 @@ TFMContribuinte::TFMContribuinte(QWidget* parent) : TFichaRegistro(TituloFicha, 
     conjuge.cpf(edCPFConjuge, &Conjuge::cpf, &Conjuge::setCPF)
         .validar(&Conjuge::validarCPF)
         .mensagemAviso(QStringLiteral("Número de inscrição no CPF do cônjuge inválido."));
-    c.elemento(cbNaturezaOcupacao, lbNaturezaOcupacao, &Contribuinte::naturezaOcupacao, &Contribuinte::setNaturezaOcupacao)
+    c.elemento(cbNaturezaOcupacao, lbNaturezaOcupacao, &Contribuinte::naturezaOcupacao,
+               &Contribuinte::setNaturezaOcupacao)
         .validar([this](const QString& codigo) {
             m_mensagemEspolio.clear();
             try {
@@ -208,15 +212,15 @@ TFMContribuinte::TFMContribuinte(QWidget* parent) : TFichaRegistro(TituloFicha, 
             }
         })
         .depois([this] { aplicarNatureza(true); });
-    m_ocupacao = &c.elemento(edOcupacaoPrincipal, &m_ocupacoes, lbOcupacaoPrincipal, &Contribuinte::ocupacaoPrincipal,
-                             &Contribuinte::setOcupacaoPrincipal);
+    m_ocupacao = &c.elemento(edOcupacaoPrincipal, &m_ocupacoes, lbOcupacaoPrincipal,
+                             &Contribuinte::ocupacaoPrincipal, &Contribuinte::setOcupacaoPrincipal);
     m_ocupacao->validar([this](const QString& codigo) {
         Contribuinte::validarOcupacaoPrincipal(codigo, m_contribuinte->naturezaOcupacao().codigo());
     });
     definirMascara(edOcupacaoPrincipal, traduzirMascara(kMascaraOcupacao).mascara);
 
-    end.escolha(tipo, {{rbNoBrasil, Endereco::Brasil}, {rbNoExterior, Endereco::Exterior}}, &Endereco::tipoEndereco,
-                &Endereco::setTipoEndereco)
+    end.escolha(tipo, {{rbNoBrasil, Endereco::Brasil}, {rbNoExterior, Endereco::Exterior}},
+                &Endereco::tipoEndereco, &Endereco::setTipoEndereco)
         .depois([this] { aplicarTipoEndereco(true); });
     end.texto(edLogradouro, &Endereco::logradouro, &Endereco::setLogradouro).tamanho(40);
     end.texto(edNumero, &Endereco::numero, &Endereco::setNumero).tamanho(6);
@@ -230,7 +234,8 @@ TFMContribuinte::TFMContribuinte(QWidget* parent) : TFichaRegistro(TituloFicha, 
         .validar(&Endereco::validarUF)
         .limparSeRecusado(QString());
     m_dddFone = &end.texto(edDDDFone, &Endereco::dddFone, &Endereco::setDDDFone);
-    m_dddFone->validar([this](const QString& ddd) { m_contribuinte->endereco().validarDDD(ddd); }).avisoAtencao();
+    m_dddFone->validar([this](const QString& ddd) { m_contribuinte->endereco().validarDDD(ddd); })
+        .avisoAtencao();
     end.texto(edFone, &Endereco::numeroFone, &Endereco::setNumeroFone).tamanho(8);
     m_dddFax = &end.texto(edDDDFax, &Endereco::dddFax, &Endereco::setDDDFax);
     m_dddFax->validar([this](const QString& ddd) { m_contribuinte->endereco().validarDDD(ddd); });
@@ -317,10 +322,11 @@ void TFMContribuinte::aplicarNatureza(bool avisos) {
         return;
     }
     if (espolio) {
-        TMsgErro::MostrarInformacao(m_mensagemEspolio.isEmpty()
-                                        ? QStringLiteral("Código de Ocupação Principal não é permitido quando a "
-                                                         "natureza da ocupação é Espólio (código 81 )")
-                                        : m_mensagemEspolio);
+        TMsgErro::MostrarInformacao(
+            m_mensagemEspolio.isEmpty()
+                ? QStringLiteral("Código de Ocupação Principal não é permitido quando a "
+                                 "natureza da ocupação é Espólio (código 81 )")
+                : m_mensagemEspolio);
     } else if (natureza == u"13" || natureza == u"61" || natureza == u"71" || natureza == u"72") {
         TMsgErro::MostrarInformacao(kSemOcupacao);
     }

@@ -1,4 +1,5 @@
 #include "ui/pendencias/TfmPendencia.h"
+#include "ui/dialogos/BotoesIndisponiveis.h"
 
 #include "core/FabricaZORB.h"
 #include "core/FachadaZORB.h"
@@ -17,12 +18,14 @@
 namespace {
 
 const QString kAguarde = QStringLiteral("Aguarde. Verificando pendências...");
-const QString kComoCorrigir = QStringLiteral(
-    "Para corrigir erro ou aviso, clique na respectiva descrição, que o programa mostrará o campo a ser corrigido.");
-const QString kSemPendenciaFaixa = QStringLiteral(
-    "        Não há erro nem aviso para esta declaração,de acordo com as informações fornecidas até o momento.");
-const QString kSemPendencia1 = QStringLiteral("                    Não há erro nem aviso para esta declaração,");
-const QString kSemPendencia2 = QStringLiteral("            de acordo com as informações fornecidas até o momento.");
+const QString kComoCorrigir = QStringLiteral("Para corrigir erro ou aviso, clique na respectiva descrição, "
+                                             "que o programa mostrará o campo a ser corrigido.");
+const QString kSemPendenciaFaixa = QStringLiteral("        Não há erro nem aviso para esta declaração,de "
+                                                  "acordo com as informações fornecidas até o momento.");
+const QString kSemPendencia1 =
+    QStringLiteral("                    Não há erro nem aviso para esta declaração,");
+const QString kSemPendencia2 =
+    QStringLiteral("            de acordo com as informações fornecidas até o momento.");
 
 QLabel* contador(QWidget* pai, const QString& nome) {
     auto* rotulo = new QLabel(QStringLiteral("0"), pai);
@@ -64,8 +67,9 @@ TfmPendencia::TfmPendencia(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_faixa->setFont(negrito);
 
     auto* explicacao = new QLabel(
-        QStringLiteral("       Os ERROS impedem a gravação da declaração para entrega à TVL, enquanto os AVISOS são "
-                       "apenas \nalertas de pendências que não impedem a gravação da mesma."),
+        QStringLiteral(
+            "       Os ERROS impedem a gravação da declaração para entrega à TVL, enquanto os AVISOS são "
+            "apenas \nalertas de pendências que não impedem a gravação da mesma."),
         this);
     explicacao->setObjectName(QStringLiteral("explicacao"));
     m_erros = contador(this, QStringLiteral("blErros"));
@@ -81,13 +85,9 @@ TfmPendencia::TfmPendencia(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("btOk"));
-    auto* imprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
+    auto* imprimir = botaoIndisponivel(QStringLiteral("&Imprimir"), Indisponivel::Impressao, this);
     imprimir->setObjectName(QStringLiteral("btImprimir"));
-    imprimir->setEnabled(false); // printing of the list arrives with the printouts
-    imprimir->setToolTip(QStringLiteral("A impressão ainda não está disponível nesta versão."));
-    auto* ajuda = new QPushButton(QStringLiteral("Ajuda"), this);
-    ajuda->setEnabled(false); // the help file is not part of the program yet
-    ajuda->setToolTip(QStringLiteral("A ajuda ainda não está disponível nesta versão."));
+    auto* ajuda = botaoIndisponivel(QStringLiteral("Ajuda"), Indisponivel::Ajuda, this);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);
     botoes->addWidget(ok);
@@ -160,8 +160,12 @@ void TfmPendencia::recolherLista() {
     }
 }
 
-QString TfmPendencia::textoErros() const { return m_erros->text(); }
-QString TfmPendencia::textoAvisos() const { return m_avisos->text(); }
+QString TfmPendencia::textoErros() const {
+    return m_erros->text();
+}
+QString TfmPendencia::textoAvisos() const {
+    return m_avisos->text();
+}
 
 void TfmPendencia::aoClicar(const Pendencia& pendencia) {
     if (m_alvo != nullptr && m_idVerificada) {
