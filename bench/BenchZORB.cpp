@@ -15,8 +15,8 @@
 
 #include "GeradorDeclaracoes.h"
 
-#include "core/FabricaZORB.h"
-#include "core/FachadaZORB.h"
+#include "fachada/FabricaZORB.h"
+#include "fachada/FachadaZORB.h"
 #include "model/Bem.h"
 #include "model/Ordenacao.h"
 #include "tables/ArquivoTabela.h"
@@ -95,7 +95,7 @@ void abrirPrograma(benchmark::State& estado) {
     for (auto _ : estado) {
         f.fecharDeclaracao();
         auto declaracao = f.recuperarDeclaracao(g.id);
-        auto bens = f.recuperarBens(g.id, Ordenacao::Arquivo);
+        auto bens = f.bens().recuperar(g.id, Ordenacao::Arquivo);
         if (bens->quantidade() != estado.range(0)) {
             estado.SkipWithError("wrong number of assets read");
             break;
@@ -123,13 +123,13 @@ void abrirPiso(benchmark::State& estado) {
 void salvarPrograma(benchmark::State& estado) {
     const Grande& g = grande(static_cast<int>(estado.range(0)));
     FachadaZORB& f = GeradorDeclaracoes::fachadaEm(g.pasta);
-    auto bens = f.recuperarBens(g.id, Ordenacao::Arquivo);
+    auto bens = f.bens().recuperar(g.id, Ordenacao::Arquivo);
     int vez = 0;
     for (auto _ : estado) {
         auto bem = bens->item(vez % bens->quantidade());
         bem->setValorAnoAtual(1000.0 + vez++);
-        f.atualizarBem(g.id, bem);
-        f.salvarBens(g.id);
+        f.bens().atualizar(g.id, bem);
+        f.bens().salvar(g.id);
     }
     f.fecharDeclaracao();
 }
@@ -282,10 +282,10 @@ const QString& pastaTabelas(int n) {
 int linhasDasTabelas(const QString& pasta) {
     RepositorioTabelasArquivo r(pasta);
     int total = 0;
-    for (const auto& t : {r.recuperarPaises(), r.recuperarUFs(), r.recuperarNaturezaOcupacao(),
-                          r.recuperarRepresentacoes(), r.recuperarDependencias(), r.recuperarTipoBens(),
-                          r.recuperarTipoBensAR(), r.recuperarTipoDivida(), r.recuperarTipoPagamentos(),
-                          r.recuperarTipoAtividadesRurais(), r.recuperarCondicoesExploracao(), r.recuperarBancos()}) {
+    for (const auto& t : {r.recuperarTabela(TabelaCodigo::Paises), r.recuperarTabela(TabelaCodigo::UFs), r.recuperarTabela(TabelaCodigo::NaturezaOcupacao),
+                          r.recuperarTabela(TabelaCodigo::Representacoes), r.recuperarTabela(TabelaCodigo::Dependencias), r.recuperarTabela(TabelaCodigo::TipoBens),
+                          r.recuperarTabela(TabelaCodigo::TipoBensAR), r.recuperarTabela(TabelaCodigo::TipoDivida), r.recuperarTabela(TabelaCodigo::TipoPagamentos),
+                          r.recuperarTabela(TabelaCodigo::TipoAtividadesRurais), r.recuperarTabela(TabelaCodigo::CondicoesExploracao), r.recuperarTabela(TabelaCodigo::Bancos)}) {
         total += t->quantidade();
     }
     // The two levels of the main occupations are files of their own.
@@ -304,10 +304,10 @@ void tabelasPrograma(benchmark::State& estado) {
         RepositorioTabelasArquivo r(pasta);
         int total = 0;
         for (const auto& t :
-             {r.recuperarPaises(), r.recuperarUFs(), r.recuperarNaturezaOcupacao(), r.recuperarRepresentacoes(),
-              r.recuperarOcupacaoPrincipal(), r.recuperarDependencias(), r.recuperarTipoBens(),
-              r.recuperarTipoBensAR(), r.recuperarTipoDivida(), r.recuperarTipoPagamentos(),
-              r.recuperarTipoAtividadesRurais(), r.recuperarCondicoesExploracao(), r.recuperarBancos()}) {
+             {r.recuperarTabela(TabelaCodigo::Paises), r.recuperarTabela(TabelaCodigo::UFs), r.recuperarTabela(TabelaCodigo::NaturezaOcupacao), r.recuperarTabela(TabelaCodigo::Representacoes),
+              r.recuperarTabela(TabelaCodigo::OcupacaoPrincipal), r.recuperarTabela(TabelaCodigo::Dependencias), r.recuperarTabela(TabelaCodigo::TipoBens),
+              r.recuperarTabela(TabelaCodigo::TipoBensAR), r.recuperarTabela(TabelaCodigo::TipoDivida), r.recuperarTabela(TabelaCodigo::TipoPagamentos),
+              r.recuperarTabela(TabelaCodigo::TipoAtividadesRurais), r.recuperarTabela(TabelaCodigo::CondicoesExploracao), r.recuperarTabela(TabelaCodigo::Bancos)}) {
             total += t->quantidade();
         }
         benchmark::DoNotOptimize(total);

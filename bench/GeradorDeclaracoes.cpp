@@ -1,7 +1,7 @@
 #include "GeradorDeclaracoes.h"
 
-#include "core/FabricaZORB.h"
-#include "core/FachadaZORB.h"
+#include "fachada/FabricaZORB.h"
+#include "fachada/FachadaZORB.h"
 #include "model/Bem.h"
 #include "model/Contribuinte.h"
 #include "model/Divida.h"
@@ -89,14 +89,14 @@ IdDeclaracao gerar(FachadaZORB& f, int numero, int bens, int dividas) {
     f.recuperarDeclaracao(id);
     f.salvarDeclaracao(id);
 
-    auto contribuinte = f.recuperarContribuinte(id);
+    auto contribuinte = f.contribuintes().recuperar(id);
     contribuinte->setTituloEleitoral(QStringLiteral("0123456789012"));
     contribuinte->setDataNascimento(QDate(1960, 5, 17));
     contribuinte->endereco().setLogradouro(QStringLiteral("Rua das Flores"));
     contribuinte->endereco().setNumero(QString::number(numero));
     contribuinte->endereco().setCidade(QStringLiteral("São Paulo"));
     contribuinte->endereco().setCEP(QStringLiteral("01310100"));
-    f.salvarContribuinte(id);
+    f.contribuintes().salvar(id);
 
     for (int i = 0; i < bens; ++i) {
         auto bem = std::make_shared<Bem>();
@@ -108,9 +108,9 @@ IdDeclaracao gerar(FachadaZORB& f, int numero, int bens, int dividas) {
                                   .arg(10000 + i));
         bem->setValorAnoAnterior(1000.0 * (i % 997) + 0.25 * (i % 4));
         bem->setValorAnoAtual(1050.5 * (i % 991) + 0.01 * (i % 100));
-        f.incluirBem(id, bem);
+        f.bens().incluir(id, bem);
     }
-    f.salvarBens(id);
+    f.bens().salvar(id);
 
     for (int i = 0; i < dividas; ++i) {
         auto divida = std::make_shared<Divida>();
@@ -119,9 +119,9 @@ IdDeclaracao gerar(FachadaZORB& f, int numero, int bens, int dividas) {
                                      .arg(i + 1));
         divida->setValorAnoAnterior(500.0 * (i % 1013));
         divida->setValorAnoAtual(450.75 * (i % 1009));
-        f.incluirDivida(id, divida);
+        f.dividas().incluir(id, divida);
     }
-    f.salvarDividas(id);
+    f.dividas().salvar(id);
     f.fecharDeclaracao();
     return id;
 }

@@ -3,7 +3,7 @@
 // program's own: a start folder (settings file, shipped code tables, data folder), then
 // declarations with as many assets and debts as asked.
 
-#include "core/IdDeclaracao.h"
+#include "base/IdDeclaracao.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "EntradasFuzz.h"
 
-#include "core/IdDeclaracao.h"
+#include "base/IdDeclaracao.h"
 #include "model/Bem.h"
 #include "model/Conjuge.h"
 #include "model/Contribuinte.h"
@@ -9,10 +9,9 @@
 #include "store/ErroRepositorioXML.h"
 #include "store/FerramentasXML.h"
 #include "store/FormatoXML.h"
-#include "store/RepositorioBemXML.h"
+#include "store/SecoesXML.h"
 #include "store/RepositorioConjugeXML.h"
 #include "store/RepositorioContribuinteXML.h"
-#include "store/RepositorioDividaXML.h"
 #include "store/RepositorioZORBXML.h"
 #include "tables/ArquivoTabela.h"
 #include "tables/TDefRepositorios.h"
@@ -131,16 +130,16 @@ void ini(const std::uint8_t* dados, std::size_t tamanho) {
 void declaracao(const std::uint8_t* dados, std::size_t tamanho) {
     struct Lojas {
         std::shared_ptr<RepositorioZORBXML> repositorio;
-        std::shared_ptr<RepositorioBemXML> bens;
-        std::shared_ptr<RepositorioDividaXML> dividas;
+        std::shared_ptr<RepositorioListaXML<FichaBens>> bens;
+        std::shared_ptr<RepositorioListaXML<FichaDividas>> dividas;
         std::shared_ptr<RepositorioContribuinteXML> contribuinte;
         std::shared_ptr<RepositorioConjugeXML> conjuge;
     };
     static Lojas* lojas = [] {
         auto* l = new Lojas;
         l->repositorio = std::make_shared<RepositorioZORBXML>(pastaTemporaria() + QStringLiteral("/declaracao"));
-        l->bens = std::make_shared<RepositorioBemXML>(l->repositorio);
-        l->dividas = std::make_shared<RepositorioDividaXML>(l->repositorio);
+        l->bens = SecoesXML::criarLista<FichaBens>(l->repositorio);
+        l->dividas = SecoesXML::criarLista<FichaDividas>(l->repositorio);
         l->contribuinte = std::make_shared<RepositorioContribuinteXML>(l->repositorio);
         l->conjuge = std::make_shared<RepositorioConjugeXML>(l->repositorio, l->contribuinte);
         return l;

@@ -4,12 +4,12 @@
 #include "SaidaZorb.h"
 
 #include "check/Pendencia.h"
-#include "core/FabricaZORB.h"
-#include "core/FachadaZORB.h"
-#include "core/NovaDeclaracao.h"
+#include "fachada/FabricaZORB.h"
+#include "fachada/FachadaZORB.h"
+#include "fachada/NovaDeclaracao.h"
 #include "model/ClasseNumeroRecibo.h"
 #include "model/Declaracao.h"
-#include "store/FormatoXML.h"
+#include "util/NumeroDecimal.h"
 #include "tables/ElementoTabelaComposite.h"
 #include "util/Excecoes.h"
 #include "util/TClasseStr.h"
@@ -186,26 +186,26 @@ enum class FormaTabela { Linhas, Grupos, Ocupacoes };
 
 struct TabelaZorb {
     const char16_t* nome;
-    std::shared_ptr<IIteratorTabela> (FachadaZORB::*recuperar)();
+    TabelaCodigo tabela;
     FormaTabela forma;
 };
 
 const TabelaZorb kTabelas[] = {
-    {u"Paises", &FachadaZORB::recuperarPaises, FormaTabela::Linhas},
-    {u"UFs", &FachadaZORB::recuperarUFs, FormaTabela::Linhas},
-    {u"NaturezaOcupacao", &FachadaZORB::recuperarNaturezaOcupacao, FormaTabela::Linhas},
-    {u"Representacoes", &FachadaZORB::recuperarRepresentacoes, FormaTabela::Linhas},
-    {u"OcupPrincipal1", &FachadaZORB::recuperarOcupacaoPrincipal, FormaTabela::Grupos},
-    {u"OcupPrincipal2", &FachadaZORB::recuperarOcupacaoPrincipal, FormaTabela::Ocupacoes},
-    {u"OcupPrincipal", &FachadaZORB::recuperarOcupacaoPrincipal, FormaTabela::Ocupacoes},
-    {u"Dependencias", &FachadaZORB::recuperarDependencias, FormaTabela::Linhas},
-    {u"TipoBens", &FachadaZORB::recuperarTipoBens, FormaTabela::Linhas},
-    {u"TipoBensAR", &FachadaZORB::recuperarTipoBensAR, FormaTabela::Linhas},
-    {u"TipoDivida", &FachadaZORB::recuperarTipoDivida, FormaTabela::Linhas},
-    {u"TipoPagamentos", &FachadaZORB::recuperarTipoPagamentos, FormaTabela::Linhas},
-    {u"TipoAtividadesRurais", &FachadaZORB::recuperarTipoAtividadesRurais, FormaTabela::Linhas},
-    {u"CondicoesExploracao", &FachadaZORB::recuperarCondicoesExploracao, FormaTabela::Linhas},
-    {u"Bancos", &FachadaZORB::recuperarBancos, FormaTabela::Linhas},
+    {u"Paises", TabelaCodigo::Paises, FormaTabela::Linhas},
+    {u"UFs", TabelaCodigo::UFs, FormaTabela::Linhas},
+    {u"NaturezaOcupacao", TabelaCodigo::NaturezaOcupacao, FormaTabela::Linhas},
+    {u"Representacoes", TabelaCodigo::Representacoes, FormaTabela::Linhas},
+    {u"OcupPrincipal1", TabelaCodigo::OcupacaoPrincipal, FormaTabela::Grupos},
+    {u"OcupPrincipal2", TabelaCodigo::OcupacaoPrincipal, FormaTabela::Ocupacoes},
+    {u"OcupPrincipal", TabelaCodigo::OcupacaoPrincipal, FormaTabela::Ocupacoes},
+    {u"Dependencias", TabelaCodigo::Dependencias, FormaTabela::Linhas},
+    {u"TipoBens", TabelaCodigo::TipoBens, FormaTabela::Linhas},
+    {u"TipoBensAR", TabelaCodigo::TipoBensAR, FormaTabela::Linhas},
+    {u"TipoDivida", TabelaCodigo::TipoDivida, FormaTabela::Linhas},
+    {u"TipoPagamentos", TabelaCodigo::TipoPagamentos, FormaTabela::Linhas},
+    {u"TipoAtividadesRurais", TabelaCodigo::TipoAtividadesRurais, FormaTabela::Linhas},
+    {u"CondicoesExploracao", TabelaCodigo::CondicoesExploracao, FormaTabela::Linhas},
+    {u"Bancos", TabelaCodigo::Bancos, FormaTabela::Linhas},
 };
 
 int tabela(ContextoZorb& contexto, const ArgumentosComando& args) {
@@ -221,7 +221,7 @@ int tabela(ContextoZorb& contexto, const ArgumentosComando& args) {
         throw EUsoZorb(QStringLiteral("tabela desconhecida: ") + nome, QStringLiteral("tabela"));
     }
 
-    const std::shared_ptr<IIteratorTabela> linhas = (contexto.fachada().*(escolhida->recuperar))();
+    const std::shared_ptr<IIteratorTabela> linhas = contexto.fachada().recuperarTabela(escolhida->tabela);
     SaidaZorb& saida = contexto.saida();
     while (linhas->temProximo()) {
         const auto linha = linhas->proximo();
@@ -255,7 +255,7 @@ double valorDigitado(const QString& texto) {
     static const QRegularExpression formato(QStringLiteral("^-?[0-9]+(,[0-9]+)?$"));
     const QString limpo = texto.trimmed();
     if (formato.match(limpo).hasMatch()) {
-        if (const auto valor = FormatoXML::textoParaNumero(limpo)) {
+        if (const auto valor = NumeroDecimal::textoParaNumero(limpo)) {
             return *valor;
         }
     }

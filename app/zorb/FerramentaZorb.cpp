@@ -4,7 +4,7 @@
 #include "ErrosZorb.h"
 #include "LinhaComando.h"
 
-#include "core/FabricaZORB.h"
+#include "fachada/FabricaZORB.h"
 #include "util/DialogosSaidaErro.h"
 #include "util/Excecoes.h"
 #include "util/TIni.h"

@@ -1,5 +1,5 @@
 // The desktop program: one copy at a time, the opening window, then the main window.
-#include "core/FabricaZORB.h"
+#include "fachada/FabricaZORB.h"
 #include "ui/dialogos/DialogosQt.h"
 #include "ui/dialogos/FigurasZORB.h"
 #include "ui/fichas/RegistroFormularios.h"

@@ -1,11 +1,12 @@
 #include "model/Bem.h"
 
+#include "model/FichaBens.h"
 #include "model/ValidacaoCampo.h"
 #include "util/IConsultaTabelas.h"
 
 void Bem::validarCodigoBem(const QString& codigo) {
     ValidacaoCampo::reclassificar<EErroZorb, ElementoTabelaInvalidoException>(
-        QStringLiteral("Código de bem/direito em branco ou inválido"),
+        FichaBens::CodigoInvalido,
         [&] { ConsultaTabelas::atual().checarCodigo(TabelaCodigo::TipoBens, codigo); });
 }
 
@@ -19,6 +20,6 @@ void Bem::validarPaisBem(int pais) {
     // The table writes its codes with at least three digits.
     const QString codigo = pais < 0 ? QString::number(pais) : QString::number(pais).rightJustified(3, u'0');
     ValidacaoCampo::reclassificar<EErroZorb, ElementoTabelaInvalidoException>(
-        QStringLiteral("Código de pais inválido"),
+        FichaBens::PaisInvalido,
         [&] { ConsultaTabelas::atual().checarCodigo(TabelaCodigo::Paises, codigo); });
 }

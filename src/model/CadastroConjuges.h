@@ -1,13 +1,12 @@
 #pragma once
-// Registry of the spouse ficha. The spouse record is part of the taxpayer's; its CPF is checked with
-// the taxpayer ficha.
+// Registry of the spouse ficha.
 
 #include "model/CadastroEntidade.h"
-#include "model/Conjuge.h"
+#include "model/FichaConjuge.h"
 
-class CadastroConjuges : public CadastroEntidade<Conjuge> {
+class CadastroConjuges : public CadastroEntidade<FichaConjuge> {
 public:
-    using CadastroEntidade<Conjuge>::CadastroEntidade;
+    using CadastroEntidade::CadastroEntidade;
 
     // The spouse's net income (Conjuge::rendimentoLiquidoConjuge); 0 when the store has no record.
     Moeda rendimentoLiquidoConjuge(const IdDeclaracao& id);

@@ -1,22 +1,16 @@
 #pragma once
-// Registry of the taxpayer ficha: the record, whether it exists, and its check.
+// Registry of the taxpayer ficha: the record, its check, and whether the declaration's file holds it.
 
 #include "model/CadastroEntidade.h"
-#include "model/Contribuinte.h"
+#include "model/FichaContribuinte.h"
 #include "model/IRepositorioContribuinte.h"
 
-class CadastroContribuintes : public CadastroEntidade<Contribuinte> {
+class CadastroContribuintes : public CadastroEntidade<FichaContribuinte> {
 public:
-    static inline const QString Ficha = QStringLiteral("Identificação do Contribuinte");
-
-    explicit CadastroContribuintes(std::shared_ptr<IRepositorioContribuinte> repositorio);
+    explicit CadastroContribuintes(std::shared_ptr<IRepositorioContribuinte> repositorio)
+        : CadastroEntidade(repositorio), m_repositorio(std::move(repositorio)) {}
 
     bool existe(const IdDeclaracao& id) { return m_repositorio->existe(id); }
-
-    // The nine checks of the ficha, in order, item 0; each failure is one issue and the next check
-    // goes on.
-    void verificar(const IdDeclaracao& id, ListaPendencias& lista) override;
-    static void verificarContribuinte(const Contribuinte& contribuinte, ListaPendencias& lista);
 
 private:
     std::shared_ptr<IRepositorioContribuinte> m_repositorio;

@@ -1,8 +1,10 @@
 #pragma once
-// Registry of a list ficha: the collection protocol forwarded to the section store, the totals over
-// the collection and the ficha check. A ficha adds its totals and its item check.
+// Registry of a list ficha: the collection protocol forwarded to the section store and the ficha
+// check, every item in file order through the descriptor's verificarItem. D is the ficha's
+// descriptor; a ficha with totals of its own derives and adds them.
 
 #include "check/Verificacao.h"
+#include "model/IFichaDeclaracao.h"
 #include "model/IRepositorioLista.h"
 #include "model/Ordenacao.h"
 #include "util/Tipos.h"
@@ -10,34 +12,33 @@
 #include <functional>
 #include <memory>
 
-template <class T, class C = Colecao<T>>
-class CadastroLista {
+template <class D>
+class CadastroLista : public IFichaDeclaracao {
 public:
+    using Descritor = D;
+    using Repositorio = IRepositorioLista<D>;
+    using ColecaoT = typename Repositorio::ColecaoT;
+    using T = typename Repositorio::T;
     using Item = std::shared_ptr<T>;
-    using ColecaoT = C;
-    using Repositorio = IRepositorioLista<T, C>;
 
-    explicit CadastroLista(std::shared_ptr<Repositorio> repositorio)
-        : m_repositorio(std::move(repositorio)) {}
-    virtual ~CadastroLista() = default;
+    explicit CadastroLista(std::shared_ptr<Repositorio> repositorio) : m_repositorio(std::move(repositorio)) {}
 
-    std::shared_ptr<ColecaoT> recuperar(const IdDeclaracao& id, int ordem) {
-        return m_repositorio->recuperar(id, ordem);
-    }
+    std::shared_ptr<ColecaoT> recuperar(const IdDeclaracao& id, int ordem) { return m_repositorio->recuperar(id, ordem); }
     bool podeAbrir(const IdDeclaracao& id) { return m_repositorio->podeAbrir(id); }
     void incluir(const IdDeclaracao& id, Item item) { m_repositorio->incluir(id, std::move(item)); }
     void excluir(const IdDeclaracao& id, Item item) { m_repositorio->excluir(id, std::move(item)); }
     // The item was edited in place; the store only needs to know the ficha changed.
     void atualizar(const IdDeclaracao& id, const Item& /*item*/ = Item()) { m_repositorio->atualizar(id); }
-    void salvar(const IdDeclaracao& id) { m_repositorio->salvar(id); }
+    void salvar(const IdDeclaracao& id) override { m_repositorio->salvar(id); }
     void mudarOrdenacao(const IdDeclaracao& id, int ordem) { m_repositorio->mudarOrdenacao(id, ordem); }
+    void carregar(const IdDeclaracao& id) override { recuperar(id, Ordenacao::Atual); }
 
-    // The ficha check: every item in file order, numbered from primeiroItem.
-    virtual void verificar(const IdDeclaracao& id, ListaPendencias& lista) {
+    // Every item in file order, numbered from the descriptor's first item number (1 unless it says).
+    void verificar(const IdDeclaracao& id, ListaPendencias& lista) override {
         const auto colecao = recuperar(id, Ordenacao::Arquivo);
         int numero = primeiroItem();
         for (const Item& item : *colecao) {
-            verificarItem(*item, numero++, lista);
+            D::verificarItem(*item, numero++, lista);
         }
     }
 
@@ -52,11 +53,16 @@ protected:
         return static_cast<Moeda>(total);
     }
 
-    virtual int primeiroItem() const { return 1; }
-    virtual void verificarItem(const T& /*item*/, int /*numero*/, ListaPendencias& /*lista*/) {}
-
     Repositorio& repositorio() { return *m_repositorio; }
 
 private:
+    static constexpr int primeiroItem() {
+        if constexpr (requires { D::PrimeiroItem; }) {
+            return D::PrimeiroItem;
+        } else {
+            return 1;
+        }
+    }
+
     std::shared_ptr<Repositorio> m_repositorio;
 };

@@ -1,14 +1,11 @@
 #include "model/Declaracao.h"
 
 #include "check/Verificacao.h"
-#include "model/CadastroBens.h"
-#include "model/CadastroConjuges.h"
-#include "model/CadastroContribuintes.h"
-#include "model/CadastroDividas.h"
 #include "model/ClasseNumeroRecibo.h"
-#include "model/Ordenacao.h"
+#include "model/FichaInformacoesObrigatorias.h"
 
 #include <stdexcept>
+#include <type_traits>
 
 Declaracao::Declaracao(std::shared_ptr<IdDeclaracao> id) : m_id(std::move(id)) {
     if (!m_id) {
@@ -16,10 +13,6 @@ Declaracao::Declaracao(std::shared_ptr<IdDeclaracao> id) : m_id(std::move(id)) {
     }
 }
 
-CadastroContribuintes& Declaracao::contribuintes() const { return exigir(m_cadastros.contribuintes, u"contribuintes"); }
-CadastroConjuges& Declaracao::conjuges() const { return exigir(m_cadastros.conjuges, u"cônjuges"); }
-CadastroBens& Declaracao::bens() const { return exigir(m_cadastros.bens, u"bens"); }
-CadastroDividas& Declaracao::dividas() const { return exigir(m_cadastros.dividas, u"dívidas"); }
 
 void Declaracao::validarNumeroReciboDeclaracaoAnterior(const QString& numero) {
     if (numero.trimmed().isEmpty()) {
@@ -32,74 +25,74 @@ void Declaracao::validarNumeroReciboDeclaracaoAnterior(const QString& numero) {
     }
 }
 
+template <class Ficha, class Propria>
+void Declaracao::percorrer(Ficha&& fazer, Propria&& propria) const {
+    const ModeloFicha meuModelo = completa() ? ModeloFicha::Completa : ModeloFicha::Simplificada;
+    m_cadastros.percorrer([&](auto&& etapa, ModeloFicha modelo) {
+        if (modelo != ModeloFicha::Ambos && modelo != meuModelo) {
+            return;
+        }
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(etapa)>, EtapaPropria>) {
+            propria(etapa);
+        } else {
+            fazer(static_cast<IFichaDeclaracao&>(etapa));
+        }
+    });
+}
+
 void Declaracao::verificar(ListaPendencias& lista) {
-    // Rural activity: identification, income and expenses in Brazil and abroad, result (Brazil, then
-    // abroad), herd, assets and debts. Checked here first once the rural fichas join the declaration.
+    percorrer([&](IFichaDeclaracao& ficha) { ficha.verificar(id(), lista); },
+              [&](EtapaPropria etapa) { verificarPropria(etapa, lista); });
+}
 
-    verificarIdentificacao(lista);
-    contribuintes().verificar(id(), lista);
-    verificarPerguntas(lista);
-
-    // Estate executor, then the executor's CPF against the taxpayer's: checked here once the executor
-    // ficha joins the declaration.
-
-    bens().verificar(id(), lista);
-    dividas().verificar(id(), lista);
-
-    // Income from legal entities (the holder's statements, then the dependents'), then variable
-    // income: checked here once those fichas join the declaration.
-
-    verificarModelo(lista);
+void Declaracao::verificarPropria(EtapaPropria etapa, ListaPendencias& lista) {
+    switch (etapa) {
+    case EtapaPropria::Identificacao:
+        verificarIdentificacao(lista);
+        break;
+    case EtapaPropria::Perguntas:
+        verificarPerguntas(lista);
+        break;
+    case EtapaPropria::ImpostoPago:
+        break;
+    }
 }
 
 void Declaracao::verificarIdentificacao(ListaPendencias& lista) const {
-    Verificacao::executar(lista, 0, CampoIdentificacao, FichaIdentificacao,
-                          [&] { IdDeclaracao::validarCPF(m_id->cpf()); });
-    Verificacao::executar(lista, 0, CampoIdentificacao, FichaIdentificacao,
-                          [&] { IdDeclaracao::validarNome(m_id->nome()); });
+    const QString& campo = FichaContribuinte::Campo::NomeContribuinte;
+    Verificacao::executar(lista, 0, campo, FichaContribuinte::Nome, [&] { IdDeclaracao::validarCPF(m_id->cpf()); });
+    Verificacao::executar(lista, 0, campo, FichaContribuinte::Nome, [&] { IdDeclaracao::validarNome(m_id->nome()); });
 }
 
 void Declaracao::verificarPerguntas(ListaPendencias& lista) const {
-    struct Pergunta {
-        RespostaSN resposta;
-        const char16_t* texto;
+    using Ficha = FichaInformacoesObrigatorias;
+    const std::pair<RespostaSN, const QString&> perguntas[] = {
+        {m_mudancaEndereco, Ficha::Campo::MudancaEndereco},
+        {m_declaracaoConjunta, Ficha::Campo::DeclaracaoConjunta},
+        {m_id->retificadora(), Ficha::Campo::Retificadora},
     };
-    const Pergunta perguntas[] = {
-        {m_mudancaEndereco, u"O atual endereço é diferente do constante na última declaração"},
-        {m_declaracaoConjunta, u"Esta declaração é em conjunto"},
-        {m_id->retificadora(), u"Esta declaração é retificadora"},
-    };
-    for (const Pergunta& p : perguntas) {
-        const QString pergunta = QStringLiteral("Pergunta \"") + QString::fromUtf16(p.texto) + u'"';
-        Verificacao::executar(lista, 0, pergunta, FichaOutrasInformacoes, [&] {
-            if (p.resposta == RespostaSN::NaoRespondida) {
+    for (const auto& [resposta, pergunta] : perguntas) {
+        Verificacao::executar(lista, 0, pergunta, Ficha::Nome, [&] {
+            if (resposta == RespostaSN::NaoRespondida) {
                 throw EErroZorb(pergunta + QStringLiteral(" sem resposta"));
             }
         });
     }
     if (m_id->retificadora() == RespostaSN::Sim) {
-        Verificacao::executar(lista, 0, QStringLiteral("Nº do recibo da declaração anterior"), FichaOutrasInformacoes,
+        Verificacao::executar(lista, 0, Ficha::Campo::NumeroRecibo, Ficha::Nome,
                               [&] { validarNumeroReciboDeclaracaoAnterior(m_numeroReciboDeclaracaoAnterior); });
     }
 }
 
 void Declaracao::salvarTudo() {
-    contribuintes().salvar(id());
-    conjuges().salvar(id());
-    bens().salvar(id());
-    dividas().salvar(id());
-    salvarModelo();
+    percorrer([&](IFichaDeclaracao& ficha) { ficha.salvar(id()); }, [](EtapaPropria) {});
 }
 
 void Declaracao::carregarTudo() {
-    contribuintes().recuperar(id());
-    conjuges().recuperar(id());
-    bens().recuperar(id(), Ordenacao::Atual);
-    dividas().recuperar(id(), Ordenacao::Atual);
-    carregarModelo();
+    percorrer([&](IFichaDeclaracao& ficha) { ficha.carregar(id()); }, [](EtapaPropria) {});
 }
 
-Moeda Declaracao::totalBensAnoAnterior() const { return bens().totalAnoAnterior(id()); }
-Moeda Declaracao::totalBensAnoAtual() const { return bens().totalAnoAtual(id()); }
-Moeda Declaracao::totalDividasAnoAnterior() const { return dividas().totalAnoAnterior(id()); }
-Moeda Declaracao::totalDividasAnoAtual() const { return dividas().totalAnoAtual(id()); }
+Moeda Declaracao::totalBensAnoAnterior() const { return m_cadastros.daFicha<FichaBens, CadastroBens>().totalAnoAnterior(id()); }
+Moeda Declaracao::totalBensAnoAtual() const { return m_cadastros.daFicha<FichaBens, CadastroBens>().totalAnoAtual(id()); }
+Moeda Declaracao::totalDividasAnoAnterior() const { return m_cadastros.daFicha<FichaDividas, CadastroDividas>().totalAnoAnterior(id()); }
+Moeda Declaracao::totalDividasAnoAtual() const { return m_cadastros.daFicha<FichaDividas, CadastroDividas>().totalAnoAtual(id()); }

@@ -2,8 +2,9 @@
 // The open declaration: its answers to the mandatory questions, the number of instalments, the bank
 // account, the identity and the registries of its fichas, through which the checks reach them.
 
+#include "base/IdDeclaracao.h"
 #include "check/Pendencia.h"
-#include "core/IdDeclaracao.h"
+#include "model/CadastrosDeclaracao.h"
 #include "model/InformacoesBancarias.h"
 #include "util/Excecoes.h"
 #include "util/Tipos.h"
@@ -12,30 +13,8 @@
 
 #include <memory>
 
-class CadastroBens;
-class CadastroConjuges;
-class CadastroContribuintes;
-class CadastroDividas;
-
-// The registries of the fichas every declaration has, handed over by the store. They belong to the
-// store's owners; the declaration only uses them.
-struct CadastrosDeclaracao {
-    std::shared_ptr<CadastroContribuintes> contribuintes;
-    std::shared_ptr<CadastroConjuges> conjuges;
-    std::shared_ptr<CadastroBens> bens;
-    std::shared_ptr<CadastroDividas> dividas;
-    // Registries of the fichas still to join, each added here with its ficha: estate executor,
-    // variable income, capital gains, foreign-currency gains, rural identification, rural income and
-    // expenses (Brazil and abroad), rural assets, rural debts, rural herd, rural result, income from
-    // legal entities. The complete and the simplified model keep their own registries in their class.
-};
-
 class Declaracao {
 public:
-    static inline const QString FichaIdentificacao = QStringLiteral("Identificação do Contribuinte");
-    static inline const QString CampoIdentificacao = QStringLiteral("Nome do Contribuinte");
-    static inline const QString FichaOutrasInformacoes = QStringLiteral("Outras Informações Obrigatórias");
-
     // The identity is the store's; it must not be null.
     explicit Declaracao(std::shared_ptr<IdDeclaracao> id);
     virtual ~Declaracao() = default;
@@ -72,13 +51,17 @@ public:
     // valid receipt number.
     static void validarNumeroReciboDeclaracaoAnterior(const QString& numero);
 
-    // Appends the pending issues of the whole declaration, in the order the taxpayer reads them: the
-    // fichas every declaration has, then those of its model. A problem of the data is an issue; only
-    // failures of another kind (a store, a missing registry) leave the check.
-    virtual void verificar(ListaPendencias& lista);
-    // Every ficha saved through its registry, and every ficha fetched once.
-    virtual void salvarTudo();
-    virtual void carregarTudo();
+    // Appends the pending issues of the whole declaration, in the order of CadastrosDeclaracao: the
+    // fichas every declaration has and those of its model, with the declaration's own checks among
+    // them. A problem of the data is an issue; only failures of another kind (a store, a missing
+    // registry) leave the check.
+    void verificar(ListaPendencias& lista);
+    // Every ficha of the declaration's model saved through its registry, and every one fetched once.
+    void salvarTudo();
+    void carregarTudo();
+
+    // True for a declaration of the complete model.
+    virtual bool completa() const = 0;
 
     // The wealth totals of the assets and debts fichas.
     Moeda totalBensAnoAnterior() const;
@@ -87,21 +70,15 @@ public:
     Moeda totalDividasAnoAtual() const;
 
 protected:
-    // The checks of the model's own fichas, after the common ones.
-    virtual void verificarModelo(ListaPendencias& lista) = 0;
-    virtual void salvarModelo() = 0;
-    virtual void carregarModelo() = 0;
-
-    // The registry, or ERepositorioError when the store did not hand it over.
-    template <class C>
-    static C& exigir(const std::shared_ptr<C>& cadastro, const char16_t* nome);
-
-    CadastroContribuintes& contribuintes() const;
-    CadastroConjuges& conjuges() const;
-    CadastroBens& bens() const;
-    CadastroDividas& dividas() const;
+    // One of the declaration's own checks; a model adds its own.
+    virtual void verificarPropria(EtapaPropria etapa, ListaPendencias& lista);
 
 private:
+    // Calls fazer(registro) for every registry of this declaration's model, in check order; with
+    // propria, also propria(etapa) for its own checks.
+    template <class Ficha, class Propria>
+    void percorrer(Ficha&& fazer, Propria&& propria) const;
+
     void verificarIdentificacao(ListaPendencias& lista) const;
     void verificarPerguntas(ListaPendencias& lista) const;
 
@@ -113,11 +90,3 @@ private:
     InformacoesBancarias m_informacoesBancarias;
     CadastrosDeclaracao m_cadastros;
 };
-
-template <class C>
-C& Declaracao::exigir(const std::shared_ptr<C>& cadastro, const char16_t* nome) {
-    if (!cadastro) {
-        throw ERepositorioError(QStringLiteral("Declaração sem o cadastro de ") + QString::fromUtf16(nome));
-    }
-    return *cadastro;
-}

@@ -24,15 +24,13 @@ void DeclaracaoCompleta::validarImpostoComplementar(Moeda valor) {
     validarImposto(QStringLiteral("Imposto Complementar: "), valor);
 }
 
-void DeclaracaoCompleta::verificarModelo(ListaPendencias& lista) {
-    // Income from individuals and abroad (month by month), exempt income and exclusively-taxed
-    // income: checked here, in that order, once those fichas join the declaration.
-
-    Verificacao::executar(lista, 0, QStringLiteral("02. Imposto Pago no Exterior"), FichaImpostoPago,
+void DeclaracaoCompleta::verificarPropria(EtapaPropria etapa, ListaPendencias& lista) {
+    if (etapa != EtapaPropria::ImpostoPago) {
+        Declaracao::verificarPropria(etapa, lista);
+        return;
+    }
+    Verificacao::executar(lista, 0, FichaImpostoPago::Campo::ImpostoPagoExterior, FichaImpostoPago::Nome,
                           [&] { validarImpostoPagoExterior(m_impostoPagoExterior); });
-    Verificacao::executar(lista, 0, QStringLiteral("01. Imposto Complementar"), FichaImpostoPago,
+    Verificacao::executar(lista, 0, FichaImpostoPago::Campo::ImpostoComplementar, FichaImpostoPago::Nome,
                           [&] { validarImpostoComplementar(m_impostoComplementar); });
-
-    // Then, once their fichas join the declaration: the professional-expenses limit, the dependents,
-    // the education-count warning and the dependents-count error, and the payments and donations.
 }

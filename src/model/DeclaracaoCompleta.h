@@ -3,11 +3,22 @@
 
 #include "model/Declaracao.h"
 
+// The "Imposto Pago" ficha of the complete model: the tax paid abroad and the complementary tax, data
+// of the declaration itself.
+struct FichaImpostoPago {
+    static inline const QString Nome = QStringLiteral("Imposto Pago");
+
+    struct Campo {
+        static inline const QString ImpostoComplementar = QStringLiteral("01. Imposto Complementar");
+        static inline const QString ImpostoPagoExterior = QStringLiteral("02. Imposto Pago no Exterior");
+    };
+};
+
 class DeclaracaoCompleta : public Declaracao {
 public:
-    static inline const QString FichaImpostoPago = QStringLiteral("Imposto Pago");
-
     using Declaracao::Declaracao;
+
+    bool completa() const override { return true; }
 
     // Dependents and alimony beneficiaries with education expenses.
     int instrucaoDependentes() const { return m_instrucaoDependentes; }
@@ -26,13 +37,8 @@ public:
     static void validarImpostoPagoExterior(Moeda valor);
     static void validarImpostoComplementar(Moeda valor);
 
-    // The registries of the complete model's own fichas (dependents, income from individuals and
-    // abroad, payments and donations, exempt income, exclusively-taxed income) join here with them.
-
 protected:
-    void verificarModelo(ListaPendencias& lista) override;
-    void salvarModelo() override {}
-    void carregarModelo() override {}
+    void verificarPropria(EtapaPropria etapa, ListaPendencias& lista) override;
 
 private:
     int m_instrucaoDependentes = 0;

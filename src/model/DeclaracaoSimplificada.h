@@ -1,5 +1,7 @@
 #pragma once
-// A declaration of the simplified model, with a flat discount in place of the deductions.
+// A declaration of the simplified model, with a flat discount in place of the deductions. Its
+// check, saving and loading walk only the fichas of both models and those of the simplified one, so
+// no ficha of the complete model is checked, whatever the store still holds of it.
 
 #include "model/Declaracao.h"
 
@@ -7,10 +9,5 @@ class DeclaracaoSimplificada : public Declaracao {
 public:
     using Declaracao::Declaracao;
 
-    // The registry of other income and tax paid joins here with its ficha.
-
-protected:
-    void verificarModelo(ListaPendencias& lista) override;
-    void salvarModelo() override {}
-    void carregarModelo() override {}
+    bool completa() const override { return false; }
 };

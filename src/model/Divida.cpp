@@ -1,11 +1,12 @@
 #include "model/Divida.h"
 
+#include "model/FichaDividas.h"
 #include "model/ValidacaoCampo.h"
 #include "util/IConsultaTabelas.h"
 
 void Divida::validarCodigoDivida(const QString& codigo) {
     ValidacaoCampo::reclassificar<EErroZorb, ElementoTabelaInvalidoException>(
-        QStringLiteral("Código de dívida/obrigação em branco ou inválido"),
+        FichaDividas::CodigoInvalido,
         [&] { ConsultaTabelas::atual().checarCodigo(TabelaCodigo::TipoDivida, codigo); });
 }
 

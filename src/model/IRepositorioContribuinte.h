@@ -1,10 +1,10 @@
 #pragma once
 // The section store of the taxpayer ficha, as its registry sees it. The XML store implements it.
 
-#include "model/Contribuinte.h"
+#include "model/FichaContribuinte.h"
 #include "model/IRepositorioEntidade.h"
 
-class IRepositorioContribuinte : public IRepositorioEntidade<Contribuinte> {
+class IRepositorioContribuinte : public IRepositorioEntidade<FichaContribuinte> {
 public:
     // recuperar gives the declaration's taxpayer record, an empty one when the declaration has none
     // yet (never null); its spouse record is the one the spouse store serves.

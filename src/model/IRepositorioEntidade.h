@@ -1,13 +1,16 @@
 #pragma once
-// The section store of a single-record ficha, as its registry sees it. The XML store implements it.
+// The section store of a single-record ficha, as its registry sees it. D is the ficha's descriptor;
+// the XML store implements it.
 
-#include "core/IdDeclaracao.h"
+#include "base/IdDeclaracao.h"
 
 #include <memory>
 
-template <class T>
+template <class D>
 class IRepositorioEntidade {
 public:
+    using T = typename D::Item;
+
     virtual ~IRepositorioEntidade() = default;
     // The ficha's entity of the declaration, loaded when needed.
     virtual std::shared_ptr<T> recuperar(const IdDeclaracao& id) = 0;

@@ -1,18 +1,19 @@
 #pragma once
-// The section store of a list ficha, as its registry sees it. The XML store implements it.
-// C is the ficha's collection (a Colecao<T> or a class derived from it, such as one whose find by
-// code fails loudly); the store builds its collections of that class.
+// The section store of a list ficha, as its registry sees it. D is the ficha's descriptor; the store
+// hands out the ficha's collection (Colecao<D>, whose search by code fails with the descriptor's
+// text). The XML store implements it.
 
-#include "core/Colecao.h"
-#include "core/IdDeclaracao.h"
+#include "base/Colecao.h"
+#include "base/IdDeclaracao.h"
 
 #include <memory>
 
-template <class T, class C = Colecao<T>>
+template <class D>
 class IRepositorioLista {
 public:
+    using ColecaoT = Colecao<D>;
+    using T = typename ColecaoT::T;
     using Item = std::shared_ptr<T>;
-    using ColecaoT = C;
 
     virtual ~IRepositorioLista() = default;
 

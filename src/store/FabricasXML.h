@@ -3,7 +3,7 @@
 // order with their formats, and its child elements. Each table drives both the reading and the
 // writing of its entity.
 
-#include "core/IdDeclaracao.h"
+#include "base/IdDeclaracao.h"
 #include "model/Bem.h"
 #include "model/Conjuge.h"
 #include "model/Contribuinte.h"

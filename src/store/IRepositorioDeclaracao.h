@@ -1,18 +1,13 @@
 #pragma once
 // The store of whole declarations, as the declaration registry sees it.
 
-#include "core/ColecaoIdDeclaracoes.h"
-#include "core/IdDeclaracao.h"
+#include "base/ColecaoIdDeclaracoes.h"
+#include "base/IdDeclaracao.h"
 #include "model/Declaracao.h"
 
 #include <QString>
 
 #include <memory>
-
-class CadastroBens;
-class CadastroConjuges;
-class CadastroContribuintes;
-class CadastroDividas;
 
 class IRepositorioDeclaracao {
 public:
@@ -33,8 +28,5 @@ public:
     virtual void excluirDeclaracao(const IdDeclaracao& id) = 0;
 
     // The registries handed to every Declaracao the store builds, set once by the factory.
-    virtual void setCadastroContribuintes(std::shared_ptr<CadastroContribuintes> cadastro) = 0;
-    virtual void setCadastroConjuges(std::shared_ptr<CadastroConjuges> cadastro) = 0;
-    virtual void setCadastroBens(std::shared_ptr<CadastroBens> cadastro) = 0;
-    virtual void setCadastroDividas(std::shared_ptr<CadastroDividas> cadastro) = 0;
+    virtual void definirCadastros(CadastrosDeclaracao cadastros) = 0;
 };

@@ -2,7 +2,7 @@
 // The XML store as its section stores see it: the open declaration, its three loaded documents,
 // the namespace, the cache-owner table and the writers of the three files.
 
-#include "core/IdDeclaracao.h"
+#include "base/IdDeclaracao.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // The content of new documents: the declaration file of a new declaration with every section in
 // its place, and the rural sections created when an existing file lacks them.
 
-#include "core/IdDeclaracao.h"
+#include "base/IdDeclaracao.h"
 #include "model/Declaracao.h"
 
 #include <pugixml.hpp>

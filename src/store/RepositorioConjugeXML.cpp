@@ -20,7 +20,7 @@ std::shared_ptr<Conjuge> RepositorioConjugeXML::recuperar(const IdDeclaracao& id
 void RepositorioConjugeXML::salvar(const IdDeclaracao& id) {
     const auto rep = m_repositorio.lock();
     // Like the taxpayer's: only the declaration whose record is held is written.
-    if (!rep || !rep->detem(id, RepositorioContribuinteXML::Secao)) {
+    if (!rep || !rep->detem(id, m_contribuintes->secao())) {
         throw erroRepositorio(kSalvando);
     }
     comErroRepositorio(kSalvando, [&] {

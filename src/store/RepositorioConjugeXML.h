@@ -2,14 +2,14 @@
 // Section store of the spouse. The spouse has no section of its own: its record is the one held by
 // the taxpayer (the Conjuge child of Contribuinte), so the two fichas never hold two copies.
 
-#include "model/Conjuge.h"
+#include "model/FichaConjuge.h"
 #include "model/IRepositorioEntidade.h"
 #include "store/IRepositorioZORBXML.h"
 #include "store/RepositorioContribuinteXML.h"
 
 #include <memory>
 
-class RepositorioConjugeXML : public IRepositorioEntidade<Conjuge> {
+class RepositorioConjugeXML : public IRepositorioEntidade<FichaConjuge> {
 public:
     RepositorioConjugeXML(const std::shared_ptr<IRepositorioZORBXML>& repositorio,
                           std::shared_ptr<RepositorioContribuinteXML> contribuintes);

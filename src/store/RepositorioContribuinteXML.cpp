@@ -1,32 +1,14 @@
 #include "store/RepositorioContribuinteXML.h"
 
-#include "store/FabricasXML.h"
-
-namespace {
-
-const QString kRecuperando = QStringLiteral("Erro recuperando cache local de Contribuinte");
-
-RepositorioContribuinteXML::Configuracao configuracaoSecao() {
-    RepositorioContribuinteXML::Configuracao c;
-    c.secao = RepositorioContribuinteXML::Secao;
-    c.ancora = "IdDeclaracao";
-    c.descritor = &FabricasXML::contribuinte();
-    c.textos = TextosRepositorioEntidade{
-        .recuperando = kRecuperando,
-        .salvando = QStringLiteral("Erro salvando Contribuinte"),
-        .salvarAntes = QStringLiteral("Salvar Contribuinte antes de Recuperar Contribuinte"),
-    };
-    return c;
-}
-
-} // namespace
+#include "store/SecoesXML.h"
 
 RepositorioContribuinteXML::RepositorioContribuinteXML(const std::shared_ptr<IRepositorioZORBXML>& repositorio)
-    : RepositorioEntidadeXML(repositorio, configuracaoSecao()) {}
+    : RepositorioEntidadeXML(repositorio, SecoesXML::entidade<FichaContribuinte>()) {}
 
 bool RepositorioContribuinteXML::existe(const IdDeclaracao& id) {
-    const auto rep = repositorio(kRecuperando);
-    return comErroRepositorio(kRecuperando, [&] {
+    const QString& recuperando = configuracao().textos.recuperando;
+    const auto rep = repositorio(recuperando);
+    return comErroRepositorio(recuperando, [&] {
         if (!rep->ehDeclaracaoAberta(id)) {
             rep->abrirArquivos(id);
         }

@@ -5,11 +5,12 @@
 #include "model/IRepositorioContribuinte.h"
 #include "store/RepositorioEntidadeXML.h"
 
-class RepositorioContribuinteXML : public RepositorioEntidadeXML<Contribuinte, IRepositorioContribuinte> {
+class RepositorioContribuinteXML : public RepositorioEntidadeXML<FichaContribuinte, IRepositorioContribuinte> {
 public:
-    static inline const QString Secao = QStringLiteral("Contribuinte");
-
     explicit RepositorioContribuinteXML(const std::shared_ptr<IRepositorioZORBXML>& repositorio);
+
+    // The key of the section in the cache-owner table.
+    const QString& secao() const { return configuracao().secao; }
 
     // True when the declaration's document holds a Contribuinte element (opening it when needed).
     bool existe(const IdDeclaracao& id) override;

@@ -20,21 +20,35 @@ struct TextosRepositorioEntidade {
     QString recuperando; // "Erro recuperando cache local de ..."
     QString salvando;    // "Erro salvando ..."
     QString salvarAntes; // "Salvar ... antes de Recuperar ..." (the salvando text when the ficha has none)
+
+    static TextosRepositorioEntidade de(const QString& nome) {
+        return TextosRepositorioEntidade{
+            .recuperando = QStringLiteral("Erro recuperando cache local de ") + nome,
+            .salvando = QStringLiteral("Erro salvando ") + nome,
+            .salvarAntes = QStringLiteral("Salvar ") + nome + QStringLiteral(" antes de Recuperar ") + nome,
+        };
+    }
 };
 
-// Interface: IRepositorioEntidade<T> or a ficha's interface derived from it.
-template <class T, class Interface = IRepositorioEntidade<T>>
+// A single-record section: its row of the table of sections.
+template <class T>
+struct ConfiguracaoEntidadeXML {
+    QString secao;                              // key in the cache-owner table
+    const char* ancora = nullptr;               // sibling after which a missing section is created
+    const DescritorXML<T>* descritor = nullptr; // its element is the section element
+    TextosRepositorioEntidade textos;
+    ArquivoXML arquivo = ArquivoXML::Declaracao;
+    DetalheRepositorioXML::LocalizadorPai pai = DetalheRepositorioXML::paiPadrao;
+    std::function<std::shared_ptr<T>()> criar;
+};
+
+// D: the ficha's descriptor. Interface: IRepositorioEntidade<D> or a ficha's interface derived from it.
+template <class D, class Interface = IRepositorioEntidade<D>>
 class RepositorioEntidadeXML : public Interface {
 public:
-    struct Configuracao {
-        QString secao;                              // key in the cache-owner table
-        const char* ancora = nullptr;               // sibling after which a missing section is created
-        const DescritorXML<T>* descritor = nullptr; // its element is the section element
-        TextosRepositorioEntidade textos;
-        ArquivoXML arquivo = ArquivoXML::Declaracao;
-        DetalheRepositorioXML::LocalizadorPai pai = DetalheRepositorioXML::paiPadrao;
-        std::function<std::shared_ptr<T>()> criar;
-    };
+    using T = typename D::Item;
+
+    using Configuracao = ConfiguracaoEntidadeXML<T>;
 
     RepositorioEntidadeXML(const std::shared_ptr<IRepositorioZORBXML>& repositorio, Configuracao configuracao)
         : m_repositorio(repositorio), m_cfg(std::move(configuracao)) {

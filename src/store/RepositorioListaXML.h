@@ -4,9 +4,9 @@
 // asked for). The view is one collection object for the store's whole life, so that a form holding
 // it sees every inclusion, exclusion and reload.
 //
-// A ficha's store is this template with its configuration: the section element, the anchor after
-// which a missing section is created, the item descriptor, which items count as blank and the
-// ficha's error texts.
+// A ficha's store is this template over the ficha's descriptor D, with its row of the table of
+// sections (SecoesXML): the section element, the anchor after which a missing section is created,
+// the item mapping, which items count as blank and the ficha's error texts.
 //
 // Saving writes the whole section anew, in file order. An item this store wrote into the open
 // document (when it was included, or at an earlier save) and that has not changed since is not
@@ -14,7 +14,7 @@
 // write the very same one. Items as read from the file are all written at the first save (the file
 // may hold them in another form than this program writes), so the text is the same either way.
 
-#include "core/Colecao.h"
+#include "base/Colecao.h"
 #include "model/IRepositorioLista.h"
 #include "model/Ordenacao.h"
 #include "store/DescritorXML.h"
@@ -34,7 +34,8 @@
 #include <utility>
 #include <vector>
 
-// Texts after "Repositório XML - ".
+// Texts after "Repositório XML - ". Most follow from the item's name in the singular and plural
+// (TextosRepositorioLista::de); a section with irregular texts sets them one by one.
 struct TextosRepositorioLista {
     QString carregando;     // "Erro carregando cache local de ..."
     QString mudarOrdenacao; // "Erro ao mudar índice de ordenação de ..."
@@ -44,6 +45,19 @@ struct TextosRepositorioLista {
     QString atualizarAntes; // "Atualizar ... antes de Recuperar ..."
     QString salvando;       // "Erro salvando ..."
     QString salvarAntes;    // "Salvar ... antes de Recuperar ..."
+
+    static TextosRepositorioLista de(const QString& singular, const QString& plural) {
+        return TextosRepositorioLista{
+            .carregando = QStringLiteral("Erro carregando cache local de ") + plural,
+            .mudarOrdenacao = QStringLiteral("Erro ao mudar índice de ordenação de ") + plural,
+            .recuperando = QStringLiteral("Erro recuperando cache local de ") + plural,
+            .incluir = QStringLiteral("Erro ao Incluir ") + singular + QStringLiteral(" no repositório"),
+            .excluirAntes = QStringLiteral("Excluir ") + plural + QStringLiteral(" antes de Recuperar ") + plural,
+            .atualizarAntes = QStringLiteral("Atualizar ") + plural + QStringLiteral(" antes de Recuperar ") + plural,
+            .salvando = QStringLiteral("Erro salvando ") + plural,
+            .salvarAntes = QStringLiteral("Salvar ") + plural + QStringLiteral(" antes de Recuperar ") + plural,
+        };
+    }
 };
 
 // Which of the three files of a declaration a section lives in.
@@ -89,29 +103,36 @@ public:
 
 } // namespace DetalheRepositorioXML
 
-template <class T, class ColecaoT = Colecao<T>>
-class RepositorioListaXML : public IRepositorioLista<T, ColecaoT>,
+// A list section: its row of the table of sections.
+template <class T>
+struct ConfiguracaoListaXML {
+    using Item = std::shared_ptr<T>;
+    QString secao;                      // key in the cache-owner table
+    const char* elementoSecao = nullptr; // the section element
+    const char* ancora = nullptr;        // sibling after which a missing section is created
+    const DescritorXML<T>* descritor = nullptr; // the item element
+    TextosRepositorioLista textos;
+    // Blank items are not written by salvar and leave the lists.
+    bool omitirVazios = false;
+    // What makes an item blank; by default every field as a fresh entity has it.
+    std::function<bool(const T&)> vazio;
+    // The code of sort order 2; by default the entity's codigo().
+    std::function<QString(const T&)> codigo;
+    ArquivoXML arquivo = ArquivoXML::Declaracao;
+    DetalheRepositorioXML::LocalizadorPai pai = DetalheRepositorioXML::paiPadrao;
+    std::function<Item()> criarItem;
+};
+
+template <class D>
+class RepositorioListaXML : public IRepositorioLista<D>,
                             public ISecaoXML,
-                            public std::enable_shared_from_this<RepositorioListaXML<T, ColecaoT>> {
+                            public std::enable_shared_from_this<RepositorioListaXML<D>> {
 public:
+    using ColecaoT = typename IRepositorioLista<D>::ColecaoT;
+    using T = typename IRepositorioLista<D>::T;
     using Item = std::shared_ptr<T>;
 
-    struct Configuracao {
-        QString secao;                      // key in the cache-owner table
-        const char* elementoSecao = nullptr; // the section element
-        const char* ancora = nullptr;        // sibling after which a missing section is created
-        const DescritorXML<T>* descritor = nullptr; // the item element
-        TextosRepositorioLista textos;
-        // Blank items are not written by salvar and leave the lists.
-        bool omitirVazios = false;
-        // What makes an item blank; by default every field as a fresh entity has it.
-        std::function<bool(const T&)> vazio;
-        // The code of sort order 2; by default the entity's codigo().
-        std::function<QString(const T&)> codigo;
-        ArquivoXML arquivo = ArquivoXML::Declaracao;
-        DetalheRepositorioXML::LocalizadorPai pai = DetalheRepositorioXML::paiPadrao;
-        std::function<Item()> criarItem;
-    };
+    using Configuracao = ConfiguracaoListaXML<T>;
 
     RepositorioListaXML(const std::shared_ptr<IRepositorioZORBXML>& repositorio, Configuracao configuracao)
         : m_repositorio(repositorio), m_cfg(std::move(configuracao)), m_visao(std::make_shared<ColecaoT>()) {

@@ -620,22 +620,3 @@ void RepositorioZORBXML::excluirDeclaracao(const IdDeclaracao& id) {
     gravarIndice();
     m_arquivos.excluirArquivos(id.identificador());
 }
-
-// ---------------------------------------------------------------------------------------------
-// Registries
-
-void RepositorioZORBXML::setCadastroContribuintes(std::shared_ptr<CadastroContribuintes> cadastro) {
-    m_cadastros.contribuintes = std::move(cadastro);
-}
-
-void RepositorioZORBXML::setCadastroConjuges(std::shared_ptr<CadastroConjuges> cadastro) {
-    m_cadastros.conjuges = std::move(cadastro);
-}
-
-void RepositorioZORBXML::setCadastroBens(std::shared_ptr<CadastroBens> cadastro) {
-    m_cadastros.bens = std::move(cadastro);
-}
-
-void RepositorioZORBXML::setCadastroDividas(std::shared_ptr<CadastroDividas> cadastro) {
-    m_cadastros.dividas = std::move(cadastro);
-}

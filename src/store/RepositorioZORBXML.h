@@ -48,10 +48,7 @@ public:
     std::shared_ptr<IdDeclaracao> procurarIdDeclaracao(const QString& identificador) override;
     void fecharDeclaracao() override;
     void excluirDeclaracao(const IdDeclaracao& id) override;
-    void setCadastroContribuintes(std::shared_ptr<CadastroContribuintes> cadastro) override;
-    void setCadastroConjuges(std::shared_ptr<CadastroConjuges> cadastro) override;
-    void setCadastroBens(std::shared_ptr<CadastroBens> cadastro) override;
-    void setCadastroDividas(std::shared_ptr<CadastroDividas> cadastro) override;
+    void definirCadastros(CadastrosDeclaracao cadastros) override { m_cadastros = std::move(cadastros); }
 
     // ---- IRepositorioZORBXML ----
     bool ehDeclaracaoAberta(const IdDeclaracao& id) const override;

@@ -1,6 +1,6 @@
 #include "store/TArqToolsXML.h"
 
-#include "core/IdDeclaracao.h"
+#include "base/IdDeclaracao.h"
 
 #include <QDir>
 #include <QDirIterator>

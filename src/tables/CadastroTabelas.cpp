@@ -54,37 +54,6 @@ void CadastroTabelas::vincular(std::shared_ptr<IRepositorioTabelas> repositorio)
     m_repositorio->definirIgnorarChecksum(false);
 }
 
-std::shared_ptr<IIteratorTabela> CadastroTabelas::recuperarNaturezaOcupacao() {
-    return m_repositorio->recuperarNaturezaOcupacao();
-}
-std::shared_ptr<IIteratorTabela> CadastroTabelas::recuperarOcupacaoPrincipal() {
-    return m_repositorio->recuperarOcupacaoPrincipal();
-}
-std::shared_ptr<IIteratorTabela> CadastroTabelas::recuperarRepresentacoes() {
-    return m_repositorio->recuperarRepresentacoes();
-}
-std::shared_ptr<IIteratorTabela> CadastroTabelas::recuperarUFs() { return m_repositorio->recuperarUFs(); }
-std::shared_ptr<IIteratorTabela> CadastroTabelas::recuperarPaises() { return m_repositorio->recuperarPaises(); }
-std::shared_ptr<IIteratorTabela> CadastroTabelas::recuperarDependencias() {
-    return m_repositorio->recuperarDependencias();
-}
-std::shared_ptr<IIteratorTabela> CadastroTabelas::recuperarTipoBens() { return m_repositorio->recuperarTipoBens(); }
-std::shared_ptr<IIteratorTabela> CadastroTabelas::recuperarTipoBensAR() {
-    return m_repositorio->recuperarTipoBensAR();
-}
-std::shared_ptr<IIteratorTabela> CadastroTabelas::recuperarTipoDivida() {
-    return m_repositorio->recuperarTipoDivida();
-}
-std::shared_ptr<IIteratorTabela> CadastroTabelas::recuperarTipoPagamentos() {
-    return m_repositorio->recuperarTipoPagamentos();
-}
-std::shared_ptr<IIteratorTabela> CadastroTabelas::recuperarTipoAtividadesRurais() {
-    return m_repositorio->recuperarTipoAtividadesRurais();
-}
-std::shared_ptr<IIteratorTabela> CadastroTabelas::recuperarCondicoesExploracao() {
-    return m_repositorio->recuperarCondicoesExploracao();
-}
-std::shared_ptr<IIteratorTabela> CadastroTabelas::recuperarBancos() { return m_repositorio->recuperarBancos(); }
 
 void CadastroTabelas::checarElemento(const ElementoTabela& elemento, IIteratorTabela& iterador) const {
     while (iterador.temProximo()) {
@@ -97,7 +66,7 @@ void CadastroTabelas::checarElemento(const ElementoTabela& elemento, IIteratorTa
 }
 
 void CadastroTabelas::checarOcupacaoPrincipal(const ElementoTabela& elemento) {
-    const auto grupos = recuperarOcupacaoPrincipal();
+    const auto grupos = recuperarTabela(TabelaCodigo::OcupacaoPrincipal);
     while (grupos->temProximo()) {
         const auto grupo = std::dynamic_pointer_cast<const ElementoTabelaComposite>(grupos->proximo());
         if (!grupo) {
@@ -123,39 +92,14 @@ QString CadastroTabelas::codigoPais(qint64 numero) {
 }
 
 void CadastroTabelas::checarPais(qint64 numero) {
-    checarElemento(ElementoTabela(codigoPais(numero)), *recuperarPaises());
+    checarElemento(ElementoTabela(codigoPais(numero)), *recuperarTabela(TabelaCodigo::Paises));
 }
 
 void CadastroTabelas::checarCodigo(TabelaCodigo tabela, const QString& codigo) {
     const ElementoTabela elemento(codigo);
-    switch (tabela) {
-    case TabelaCodigo::NaturezaOcupacao:
-        checarElemento(elemento, *recuperarNaturezaOcupacao());
-        return;
-    case TabelaCodigo::OcupacaoPrincipal:
+    if (tabela == TabelaCodigo::OcupacaoPrincipal) {
         checarOcupacaoPrincipal(elemento);
-        return;
-    case TabelaCodigo::UFs:
-        checarElemento(elemento, *recuperarUFs());
-        return;
-    case TabelaCodigo::TipoAtividadesRurais:
-        checarElemento(elemento, *recuperarTipoAtividadesRurais());
-        return;
-    case TabelaCodigo::CondicoesExploracao:
-        checarElemento(elemento, *recuperarCondicoesExploracao());
-        return;
-    case TabelaCodigo::Representacoes:
-        checarElemento(elemento, *recuperarRepresentacoes());
-        return;
-    case TabelaCodigo::TipoBens:
-        checarElemento(elemento, *recuperarTipoBens());
-        return;
-    case TabelaCodigo::TipoDivida:
-        checarElemento(elemento, *recuperarTipoDivida());
-        return;
-    case TabelaCodigo::Paises:
-        checarElemento(elemento, *recuperarPaises());
-        return;
+    } else {
+        checarElemento(elemento, *recuperarTabela(tabela));
     }
-    naoEncontrado();
 }

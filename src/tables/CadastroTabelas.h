@@ -30,19 +30,8 @@ public:
     CadastroTabelas(const CadastroTabelas&) = delete;
     CadastroTabelas& operator=(const CadastroTabelas&) = delete;
 
-    std::shared_ptr<IIteratorTabela> recuperarNaturezaOcupacao();
-    std::shared_ptr<IIteratorTabela> recuperarOcupacaoPrincipal();
-    std::shared_ptr<IIteratorTabela> recuperarRepresentacoes();
-    std::shared_ptr<IIteratorTabela> recuperarUFs();
-    std::shared_ptr<IIteratorTabela> recuperarPaises();
-    std::shared_ptr<IIteratorTabela> recuperarDependencias();
-    std::shared_ptr<IIteratorTabela> recuperarTipoBens();
-    std::shared_ptr<IIteratorTabela> recuperarTipoBensAR();
-    std::shared_ptr<IIteratorTabela> recuperarTipoDivida();
-    std::shared_ptr<IIteratorTabela> recuperarTipoPagamentos();
-    std::shared_ptr<IIteratorTabela> recuperarTipoAtividadesRurais();
-    std::shared_ptr<IIteratorTabela> recuperarCondicoesExploracao();
-    std::shared_ptr<IIteratorTabela> recuperarBancos();
+    // A new iterator over the rows of the table (see IRepositorioTabelas::recuperarTabela).
+    std::shared_ptr<IIteratorTabela> recuperarTabela(TabelaCodigo tabela) { return m_repositorio->recuperarTabela(tabela); }
 
     // Walk the iterator from its cursor for a row with exactly the same code (case and blanks count);
     // ElementoTabelaInvalidoException "Elemento não encontrado na tabela" when there is none.

@@ -103,7 +103,7 @@ std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::recuperar(Tabela tab
     return std::make_shared<ColecaoElementosTabela>(dados(tabela).linhas);
 }
 
-std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::recuperarOcupacaoPrincipal() {
+std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::recuperarGruposOcupacao() {
     if (!m_ocupacaoPrincipal) {
         // Both levels are loaded, each at most once; the composite is built from what they hold and
         // kept, and the first failure is then raised.
@@ -151,36 +151,42 @@ std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::recuperarOcupacaoPri
     return std::make_shared<ColecaoElementosTabela>(m_ocupacaoPrincipal);
 }
 
-std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::recuperarRepresentacoes() {
+std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::recuperarListaRepresentacoes() {
     carregar(Tabela::Representacoes);
     return std::make_shared<ColecaoRepresentacao>(dados(Tabela::Representacoes).linhas);
 }
 
-std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::recuperarNaturezaOcupacao() {
-    return recuperar(Tabela::NaturezaOcupacao);
+std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::recuperarTabela(TabelaCodigo tabela) {
+    switch (tabela) {
+    case TabelaCodigo::OcupacaoPrincipal:
+        return recuperarGruposOcupacao();
+    case TabelaCodigo::Representacoes:
+        return recuperarListaRepresentacoes();
+    case TabelaCodigo::NaturezaOcupacao:
+        return recuperar(Tabela::NaturezaOcupacao);
+    case TabelaCodigo::UFs:
+        return recuperar(Tabela::UFs);
+    case TabelaCodigo::Paises:
+        return recuperar(Tabela::Paises);
+    case TabelaCodigo::Dependencias:
+        return recuperar(Tabela::Dependencias);
+    case TabelaCodigo::TipoBens:
+        return recuperar(Tabela::TipoBens);
+    case TabelaCodigo::TipoBensAR:
+        return recuperar(Tabela::TipoBensAR);
+    case TabelaCodigo::TipoDivida:
+        return recuperar(Tabela::TipoDivida);
+    case TabelaCodigo::TipoPagamentos:
+        return recuperar(Tabela::TipoPagamentos);
+    case TabelaCodigo::TipoAtividadesRurais:
+        return recuperar(Tabela::TipoAtividadesRurais);
+    case TabelaCodigo::CondicoesExploracao:
+        return recuperar(Tabela::CondicoesExploracao);
+    case TabelaCodigo::Bancos:
+        return recuperar(Tabela::Bancos);
+    }
+    throw EInOutBasesError(QStringLiteral("Tabela desconhecida"));
 }
-std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::recuperarUFs() { return recuperar(Tabela::UFs); }
-std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::recuperarPaises() { return recuperar(Tabela::Paises); }
-std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::recuperarDependencias() {
-    return recuperar(Tabela::Dependencias);
-}
-std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::recuperarTipoBens() { return recuperar(Tabela::TipoBens); }
-std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::recuperarTipoBensAR() {
-    return recuperar(Tabela::TipoBensAR);
-}
-std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::recuperarTipoDivida() {
-    return recuperar(Tabela::TipoDivida);
-}
-std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::recuperarTipoPagamentos() {
-    return recuperar(Tabela::TipoPagamentos);
-}
-std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::recuperarTipoAtividadesRurais() {
-    return recuperar(Tabela::TipoAtividadesRurais);
-}
-std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::recuperarCondicoesExploracao() {
-    return recuperar(Tabela::CondicoesExploracao);
-}
-std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::recuperarBancos() { return recuperar(Tabela::Bancos); }
 
 void RepositorioTabelasArquivo::exigirCarregada(Tabela tabela) {
     if (dados(tabela).estado != Estado::Carregada) {

@@ -22,19 +22,7 @@ public:
     void definirIgnorarChecksum(bool ignorar) override;
     bool ignorarChecksum() const override;
 
-    std::shared_ptr<IIteratorTabela> recuperarNaturezaOcupacao() override;
-    std::shared_ptr<IIteratorTabela> recuperarOcupacaoPrincipal() override;
-    std::shared_ptr<IIteratorTabela> recuperarRepresentacoes() override;
-    std::shared_ptr<IIteratorTabela> recuperarUFs() override;
-    std::shared_ptr<IIteratorTabela> recuperarPaises() override;
-    std::shared_ptr<IIteratorTabela> recuperarDependencias() override;
-    std::shared_ptr<IIteratorTabela> recuperarTipoBens() override;
-    std::shared_ptr<IIteratorTabela> recuperarTipoBensAR() override;
-    std::shared_ptr<IIteratorTabela> recuperarTipoDivida() override;
-    std::shared_ptr<IIteratorTabela> recuperarTipoPagamentos() override;
-    std::shared_ptr<IIteratorTabela> recuperarTipoAtividadesRurais() override;
-    std::shared_ptr<IIteratorTabela> recuperarCondicoesExploracao() override;
-    std::shared_ptr<IIteratorTabela> recuperarBancos() override;
+    std::shared_ptr<IIteratorTabela> recuperarTabela(TabelaCodigo tabela) override;
 
     void salvarUFs() override;
     void salvarNaturezaOcupacao() override;
@@ -64,6 +52,8 @@ private:
     // Loads the table on its first request; raises EInOutBasesError when that load fails.
     void carregar(Tabela tabela);
     std::shared_ptr<IIteratorTabela> recuperar(Tabela tabela);
+    std::shared_ptr<IIteratorTabela> recuperarGruposOcupacao();
+    std::shared_ptr<IIteratorTabela> recuperarListaRepresentacoes();
     void salvar(Tabela tabela);
     void exigirCarregada(Tabela tabela);
 

@@ -4,9 +4,11 @@
 
 #include <QString>
 
+// The code tables of the program, one enumerator each: fetched whole by recuperarTabela, codes
+// checked by checarCodigo.
 enum class TabelaCodigo {
     NaturezaOcupacao,
-    OcupacaoPrincipal, // the occupations of every group (the group code is not compared)
+    OcupacaoPrincipal, // groups with their occupations; a code check looks at every group's occupations
     UFs,
     TipoAtividadesRurais,
     CondicoesExploracao,
@@ -14,6 +16,10 @@ enum class TabelaCodigo {
     TipoBens,
     TipoDivida,
     Paises, // the code as the table writes it: at least three digits ("005")
+    Dependencias,
+    TipoBensAR,
+    TipoPagamentos,
+    Bancos,
 };
 
 class IConsultaTabelas {

@@ -2,8 +2,8 @@
 // standard output that cannot be written.
 #include "AmbienteFerramenta.h"
 
-#include "core/FabricaZORB.h"
-#include "core/FachadaZORB.h"
+#include "fachada/FabricaZORB.h"
+#include "fachada/FachadaZORB.h"
 #include "model/Contribuinte.h"
 #include "model/Declaracao.h"
 #include "tables/ElementoTabelaComposite.h"
@@ -32,10 +32,10 @@ protected:
         declaracao->setDeclaracaoConjunta(RespostaSN::Nao);
         declaracao->setMudancaEndereco(RespostaSN::Nao);
 
-        const auto contribuinte = f->recuperarContribuinte(*id);
+        const auto contribuinte = f->contribuintes().recuperar(*id);
         contribuinte->setTituloEleitoral(titulo);
         contribuinte->setDataNascimento(QDate(1960, 5, 17));
-        const auto naturezas = f->recuperarNaturezaOcupacao();
+        const auto naturezas = f->recuperarTabela(TabelaCodigo::NaturezaOcupacao);
         while (naturezas->temProximo()) {
             const auto natureza = naturezas->proximo();
             if (natureza->codigo() != Contribuinte::NaturezaEspolio) {
@@ -44,10 +44,10 @@ protected:
             }
         }
         const auto grupo = std::dynamic_pointer_cast<const ElementoTabelaComposite>(
-            f->recuperarOcupacaoPrincipal()->proximo());
+            f->recuperarTabela(TabelaCodigo::OcupacaoPrincipal)->proximo());
         ASSERT_TRUE(grupo);
         contribuinte->setOcupacaoPrincipal(*grupo->subtabela()->lista()->front());
-        const auto ufs = f->recuperarUFs();
+        const auto ufs = f->recuperarTabela(TabelaCodigo::UFs);
         while (ufs->temProximo()) {
             const auto uf = ufs->proximo();
             if (uf->codigo() == u"SP") {
@@ -57,7 +57,7 @@ protected:
         contribuinte->endereco().setLogradouro(QStringLiteral("Rua das Flores"));
         contribuinte->endereco().setCidade(QStringLiteral("São Paulo"));
         contribuinte->endereco().setCEP(QStringLiteral("01310100"));
-        f->salvarContribuinte(*id);
+        f->contribuintes().salvar(*id);
         f->salvarDeclaracao(*id);
         f->fecharDeclaracao();
         FabricaZORB::descartarFachada();

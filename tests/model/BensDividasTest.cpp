@@ -1,7 +1,7 @@
 #include "FalsosModelo.h"
 
-#include "model/ControladorBens.h"
-#include "model/ControladorDividas.h"
+#include "model/FichaBens.h"
+#include "model/FichaDividas.h"
 
 #include <gtest/gtest.h>
 
@@ -113,14 +113,14 @@ struct CasoBem {
 
 void PrintTo(const CasoBem& caso, std::ostream* os) { *os << caso.nome; }
 
-class FichaBens : public ::testing::TestWithParam<CasoBem> {
+class ChecagemBens : public ::testing::TestWithParam<CasoBem> {
 protected:
     TabelasFalsas tabelas;
 };
 
-TEST_P(FichaBens, Check) {
+TEST_P(ChecagemBens, Check) {
     ListaPendencias lista;
-    CadastroBens::verificarBem(*bem(GetParam().dados), 1, lista);
+    FichaBens::verificarItem(*bem(GetParam().dados), 1, lista);
     EXPECT_EQ(resumo(lista, u"Bens e Direitos"_s, 1), GetParam().esperado);
 }
 
@@ -177,12 +177,12 @@ const CasoBem kCasosBem[] = {
       u"E Descricao do bem ou direito|Discriminação do bem não pode ser omitida"_s,
       u"E "_s + kValorAnterior + u"Valor negativo"_s, u"E "_s + kValorAtual + u"Parte fracionária com mais de dois dígitos"_s}},
 };
-INSTANTIATE_TEST_SUITE_P(Casos, FichaBens, ::testing::ValuesIn(kCasosBem));
+INSTANTIATE_TEST_SUITE_P(Casos, ChecagemBens, ::testing::ValuesIn(kCasosBem));
 
 TEST(Bens, CountryZeroIsNeverLookedUp) {
     TabelasFalsas tabelas;
     ListaPendencias lista;
-    CadastroBens::verificarBem(*bem(com([](DadosBem& d) { d.localizacao = Bem::Exterior; })), 1, lista);
+    FichaBens::verificarItem(*bem(com([](DadosBem& d) { d.localizacao = Bem::Exterior; })), 1, lista);
     for (const auto& consulta : tabelas.consultas) {
         EXPECT_NE(consulta.first, TabelaCodigo::Paises);
     }
@@ -199,14 +199,14 @@ struct CasoDivida {
 
 void PrintTo(const CasoDivida& caso, std::ostream* os) { *os << caso.nome; }
 
-class FichaDividas : public ::testing::TestWithParam<CasoDivida> {
+class ChecagemDividas : public ::testing::TestWithParam<CasoDivida> {
 protected:
     TabelasFalsas tabelas;
 };
 
-TEST_P(FichaDividas, Check) {
+TEST_P(ChecagemDividas, Check) {
     ListaPendencias lista;
-    CadastroDividas::verificarDivida(*divida(GetParam().dados), 1, lista);
+    FichaDividas::verificarItem(*divida(GetParam().dados), 1, lista);
     EXPECT_EQ(resumo(lista, u"Dívidas e Ônus Reais"_s, 1), GetParam().esperado);
 }
 
@@ -242,20 +242,19 @@ const CasoDivida kCasosDivida[] = {
       u"E "_s + kDividaAnterior + u"Valor negativo"_s,
       u"E Valor da Dívida no ano atual|Valor informado excede o tamanho do campo"_s}},
 };
-INSTANTIATE_TEST_SUITE_P(Casos, FichaDividas, ::testing::ValuesIn(kCasosDivida));
+INSTANTIATE_TEST_SUITE_P(Casos, ChecagemDividas, ::testing::ValuesIn(kCasosDivida));
 
 // ---------------------------------------------------------------------------------------------------
-// Registries, controllers and collections
+// Registries and collections
 
 class CadastrosBensDividas : public ::testing::Test {
 protected:
     TabelasFalsas tabelas;
-    std::shared_ptr<RepositorioListaMemoria<Bem, ColecaoBens>> repBens =
-        std::make_shared<RepositorioListaMemoria<Bem, ColecaoBens>>();
-    std::shared_ptr<RepositorioListaMemoria<Divida, ColecaoDividas>> repDividas =
-        std::make_shared<RepositorioListaMemoria<Divida, ColecaoDividas>>();
-    ControladorBens bens{std::make_shared<CadastroBens>(repBens)};
-    ControladorDividas dividas{std::make_shared<CadastroDividas>(repDividas)};
+    std::shared_ptr<RepositorioListaMemoria<FichaBens>> repBens = std::make_shared<RepositorioListaMemoria<FichaBens>>();
+    std::shared_ptr<RepositorioListaMemoria<FichaDividas>> repDividas =
+        std::make_shared<RepositorioListaMemoria<FichaDividas>>();
+    CadastroBens bens{repBens};
+    CadastroDividas dividas{repDividas};
 };
 
 TEST_F(CadastrosBensDividas, IssuesCarryTheirItemNumberInFileOrder) {
@@ -293,8 +292,8 @@ TEST_F(CadastrosBensDividas, TotalsArePlainSumsAndZeroWithoutItems) {
 }
 
 TEST_F(CadastrosBensDividas, FindByCode) {
-    static_assert(std::is_same_v<decltype(bens.recuperar(kId, 0)), std::shared_ptr<ColecaoBens>>);
-    static_assert(std::is_same_v<decltype(dividas.recuperar(kId, 0)), std::shared_ptr<ColecaoDividas>>);
+    static_assert(std::is_same_v<decltype(bens.recuperar(kId, 0)), std::shared_ptr<Colecao<FichaBens>>>);
+    static_assert(std::is_same_v<decltype(dividas.recuperar(kId, 0)), std::shared_ptr<Colecao<FichaDividas>>>);
 
     // An empty collection finds nothing and raises nothing.
     EXPECT_EQ(bens.recuperar(kId, 0)->procurar(u"01"_s), nullptr);
@@ -320,7 +319,7 @@ TEST_F(CadastrosBensDividas, FindByCode) {
               falha<Ezorb>(u"Divida com código 16 não encontrada."_s));
 }
 
-TEST_F(CadastrosBensDividas, ControllersForwardTheProtocol) {
+TEST_F(CadastrosBensDividas, RegistriesForwardTheProtocol) {
     const auto b = bem(DadosBem());
     bens.incluir(kId, b);
     bens.atualizar(kId, b);

@@ -1,5 +1,4 @@
 #include "model/CadastroLista.h"
-#include "model/ControladorFicha.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +11,22 @@ struct Registro {
     double getValor() const { return valor; }
 };
 
+// A ficha of its own: items numbered from 0, a check of the value.
+struct FichaTeste {
+    using Item = Registro;
+    static inline const QString Nome = QStringLiteral("Teste");
+    static constexpr int PrimeiroItem = 0;
+    static void verificarItem(const Registro& item, int numero, ListaPendencias& lista) {
+        Verificacao::executar(lista, numero, QStringLiteral("Valor"), Nome, [&] {
+            if (item.valor < 0) {
+                throw EErroZorb(QStringLiteral("Valor negativo"));
+            }
+        });
+    }
+};
+
 // A section store in memory that records what it was asked.
-class RepositorioMemoria : public IRepositorioLista<Registro> {
+class RepositorioMemoria : public IRepositorioLista<FichaTeste> {
 public:
     std::shared_ptr<ColecaoT> colecao = std::make_shared<ColecaoT>();
     QStringList chamadas;
@@ -38,27 +51,18 @@ public:
     }
 };
 
-class CadastroTeste : public CadastroLista<Registro> {
+class CadastroTeste : public CadastroLista<FichaTeste> {
 public:
     using CadastroLista::CadastroLista;
     Moeda total(const IdDeclaracao& id) { return somar(id, &Registro::getValor); }
-
-protected:
-    void verificarItem(const Registro& item, int numero, ListaPendencias& lista) override {
-        Verificacao::executar(lista, numero, QStringLiteral("Valor"), QStringLiteral("Teste"), [&] {
-            if (item.valor < 0) {
-                throw EErroZorb(QStringLiteral("Valor negativo"));
-            }
-        });
-    }
 };
 
 } // namespace
 
-TEST(CadastroLista, ForwardsTheProtocolAndChecksItemsNumberedFromOne) {
+TEST(CadastroLista, ForwardsTheProtocolAndChecksItemsNumberedFromTheDescriptorsFirst) {
     auto repo = std::make_shared<RepositorioMemoria>();
     auto cadastro = std::make_shared<CadastroTeste>(repo);
-    ControladorLista<CadastroTeste, Registro> controlador(cadastro);
+    CadastroTeste& controlador = *cadastro;
     const IdDeclaracao id(QStringLiteral("11111111111"));
 
     controlador.incluir(id, std::make_shared<Registro>(Registro{QStringLiteral("01"), 0.1}));
@@ -71,7 +75,8 @@ TEST(CadastroLista, ForwardsTheProtocolAndChecksItemsNumberedFromOne) {
     ListaPendencias lista;
     controlador.verificar(id, lista);
     ASSERT_EQ(lista.size(), 1);
-    EXPECT_EQ(lista[0].item, 2);
+    EXPECT_EQ(lista[0].item, 1);
+    EXPECT_EQ(lista[0].ficha, FichaTeste::Nome);
     EXPECT_TRUE(lista[0].erro);
     // The check reads the file order.
     EXPECT_TRUE(repo->chamadas.contains(QStringLiteral("recuperar 0")));

@@ -2,7 +2,6 @@
 
 #include "model/CadastroConjuges.h"
 #include "model/CadastroContribuintes.h"
-#include "model/ControladorConjuge.h"
 #include "model/ValidacaoCampo.h"
 #include "util/DialogosGravados.h"
 #include "util/TMsgErro.h"
@@ -17,7 +16,7 @@ using namespace falsos;
 namespace {
 
 const IdDeclaracao kId(u"52998224725"_s);
-const QString kFicha = u"Identificação do Contribuinte"_s;
+const QString kFicha = FichaContribuinte::Nome;
 
 struct CasoValidacao {
     const char* nome;
@@ -245,16 +244,16 @@ TEST(Conjuge, DefaultsAndFormattedCpf) {
     EXPECT_EQ(c.cpfFormatado(), u"5299822"_s);
 }
 
-TEST(Conjuge, RegistryAndControllerGiveTheStoredSpousesNetIncome) {
-    auto repositorio = std::make_shared<RepositorioEntidadeMemoria<Conjuge>>();
+TEST(Conjuge, RegistryGivesTheStoredSpousesNetIncome) {
+    auto repositorio = std::make_shared<RepositorioEntidadeMemoria<FichaConjuge>>();
     repositorio->entidade->setBaseCalculo(1000);
     repositorio->entidade->setImpostoRetidoFonte(300);
     repositorio->entidade->setCarneLeao(200);
     repositorio->entidade->setEhSimplificada(RespostaSN::Nao);
-    ControladorConjuge controlador(std::make_shared<CadastroConjuges>(repositorio));
-    EXPECT_DOUBLE_EQ(controlador.rendimentoLiquidoConjuge(kId), 700);
-    EXPECT_EQ(controlador.recuperar(kId), repositorio->entidade);
-    controlador.salvar(kId);
+    CadastroConjuges cadastro(repositorio);
+    EXPECT_DOUBLE_EQ(cadastro.rendimentoLiquidoConjuge(kId), 700);
+    EXPECT_EQ(cadastro.recuperar(kId), repositorio->entidade);
+    cadastro.salvar(kId);
     EXPECT_EQ(repositorio->salvos, 1);
 }
 
@@ -281,7 +280,7 @@ TEST(Contribuinte, CopyHasItsOwnSpouseAndAssignmentKeepsTheSpouseHeld) {
 
 TEST_F(ComTabelas, EmptyTaxpayerListsTheVoterWarningFirstThenBirthDateOccupationAndAddressErrors) {
     ListaPendencias lista;
-    CadastroContribuintes::verificarContribuinte(Contribuinte(), lista);
+    FichaContribuinte::verificar(Contribuinte(), lista);
     const QString f = u"|Identificação do Contribuinte|0|"_s;
     EXPECT_EQ(descrever(lista),
               QStringList({
@@ -320,16 +319,16 @@ struct CasoFicha {
 
 void PrintTo(const CasoFicha& caso, std::ostream* os) { *os << caso.nome; }
 
-class FichaContribuinte : public ::testing::TestWithParam<CasoFicha> {
+class ChecagemContribuinte : public ::testing::TestWithParam<CasoFicha> {
 protected:
     TabelasFalsas tabelas;
 };
 
-TEST_P(FichaContribuinte, Check) {
+TEST_P(ChecagemContribuinte, Check) {
     Contribuinte c = contribuinteCompleto();
     GetParam().alterar(c);
     ListaPendencias lista;
-    CadastroContribuintes::verificarContribuinte(c, lista);
+    FichaContribuinte::verificar(c, lista);
     QStringList obtido;
     for (const Pendencia& p : lista) {
         EXPECT_EQ(p.ficha, kFicha);
@@ -411,7 +410,7 @@ const CasoFicha kCasosFicha[] = {
       u"A CPF do Cônjuge|Número de inscrição no CPF inválido"_s,
       u"E Município|Endereço inválido. Falta nome do município"_s}},
 };
-INSTANTIATE_TEST_SUITE_P(Casos, FichaContribuinte, ::testing::ValuesIn(kCasosFicha));
+INSTANTIATE_TEST_SUITE_P(Casos, ChecagemContribuinte, ::testing::ValuesIn(kCasosFicha));
 
 TEST_F(ComTabelas, RegistryChecksTheStoredTaxpayerAndAnswersWhetherOneExists) {
     auto repositorio = std::make_shared<RepositorioContribuinteMemoria>();

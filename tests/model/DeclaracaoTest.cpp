@@ -1,9 +1,6 @@
 #include "FalsosModelo.h"
 
-#include "model/CadastroBens.h"
-#include "model/CadastroConjuges.h"
-#include "model/CadastroContribuintes.h"
-#include "model/CadastroDividas.h"
+#include "model/CadastrosDeclaracao.h"
 #include "model/DeclaracaoCompleta.h"
 #include "model/DeclaracaoSimplificada.h"
 
@@ -79,11 +76,11 @@ protected:
     TabelasFalsas tabelas;
     std::shared_ptr<IdDeclaracao> id = std::make_shared<IdDeclaracao>();
     std::shared_ptr<RepositorioContribuinteMemoria> repContribuinte = std::make_shared<RepositorioContribuinteMemoria>();
-    std::shared_ptr<RepositorioEntidadeMemoria<Conjuge>> repConjuge = std::make_shared<RepositorioEntidadeMemoria<Conjuge>>();
-    std::shared_ptr<RepositorioListaMemoria<Bem, ColecaoBens>> repBens =
-        std::make_shared<RepositorioListaMemoria<Bem, ColecaoBens>>();
-    std::shared_ptr<RepositorioListaMemoria<Divida, ColecaoDividas>> repDividas =
-        std::make_shared<RepositorioListaMemoria<Divida, ColecaoDividas>>();
+    std::shared_ptr<RepositorioEntidadeMemoria<FichaConjuge>> repConjuge =
+        std::make_shared<RepositorioEntidadeMemoria<FichaConjuge>>();
+    std::shared_ptr<RepositorioListaMemoria<FichaBens>> repBens = std::make_shared<RepositorioListaMemoria<FichaBens>>();
+    std::shared_ptr<RepositorioListaMemoria<FichaDividas>> repDividas =
+        std::make_shared<RepositorioListaMemoria<FichaDividas>>();
     CadastrosDeclaracao cadastros;
 };
 

@@ -2,7 +2,7 @@
 // In-memory stand-ins for the section stores and the code tables, shared by the model's tests.
 
 #include "check/Pendencia.h"
-#include "model/Contribuinte.h"
+#include "model/FichaContribuinte.h"
 #include "model/IRepositorioContribuinte.h"
 #include "model/IRepositorioEntidade.h"
 #include "model/IRepositorioLista.h"
@@ -53,10 +53,11 @@ public:
 };
 
 // A list store that keeps one collection and records what it was asked.
-template <class T, class C = Colecao<T>>
-class RepositorioListaMemoria : public IRepositorioLista<T, C> {
+template <class D>
+class RepositorioListaMemoria : public IRepositorioLista<D> {
 public:
-    using Item = typename IRepositorioLista<T, C>::Item;
+    using C = typename IRepositorioLista<D>::ColecaoT;
+    using Item = typename IRepositorioLista<D>::Item;
 
     std::shared_ptr<C> colecao = std::make_shared<C>();
     QStringList chamadas;
@@ -80,9 +81,10 @@ public:
 };
 
 // A single-record store holding one entity.
-template <class T, class Base = IRepositorioEntidade<T>>
+template <class D, class Base = IRepositorioEntidade<D>>
 class RepositorioEntidadeMemoria : public Base {
 public:
+    using T = typename D::Item;
     std::shared_ptr<T> entidade = std::make_shared<T>();
     int salvos = 0;
 
@@ -90,7 +92,7 @@ public:
     void salvar(const IdDeclaracao&) override { ++salvos; }
 };
 
-class RepositorioContribuinteMemoria : public RepositorioEntidadeMemoria<Contribuinte, IRepositorioContribuinte> {
+class RepositorioContribuinteMemoria : public RepositorioEntidadeMemoria<FichaContribuinte, IRepositorioContribuinte> {
 public:
     bool existente = false;
     bool existe(const IdDeclaracao&) override { return existente; }

@@ -4,7 +4,7 @@
 
 #include "ProcessoFilho.h"
 
-#include "core/FachadaZORB.h"
+#include "fachada/FachadaZORB.h"
 #include "model/Bem.h"
 #include "model/Ordenacao.h"
 
@@ -62,24 +62,24 @@ TEST(Filho, GravaComLimiteDeTamanho) {
     auto f = iniciarPrograma(pasta);
     const IdDeclaracao id = identidade();
     f->recuperarDeclaracao(id);
-    const auto bens = f->recuperarBens(id, Ordenacao::Arquivo);
+    const auto bens = f->bens().recuperar(id, Ordenacao::Arquivo);
     for (int i = 0; i < bens->quantidade(); ++i) {
         const auto bem = bens->item(i);
         bem->setDiscriminacao(bem->discriminacao() + QStringLiteral(" e ") + bem->discriminacao());
-        f->atualizarBem(id, bem);
+        f->bens().atualizar(id, bem);
     }
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit r{static_cast<rlim_t>(limite), static_cast<rlim_t>(limite)};
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &r), 0);
     try {
-        f->salvarBens(id);
+        f->bens().salvar(id);
         std::printf("GRAVOU\n");
     } catch (const Excecao& e) {
         std::printf("ERRO %s\n", e.mensagem().toUtf8().constData());
     }
     std::fflush(stdout);
     // The program goes on: the declaration is still open and its assets are still there.
-    EXPECT_EQ(f->recuperarBens(id, Ordenacao::Arquivo)->quantidade(), kBens);
+    EXPECT_EQ(f->bens().recuperar(id, Ordenacao::Arquivo)->quantidade(), kBens);
     f->fecharDeclaracao();
     FabricaZORB::descartarFachada();
 }
@@ -101,9 +101,9 @@ TEST_P(DiscoCheio, SaveFailsWithTheStoresMessageAndTheOldFileStaysWhole) {
             bem->setCodigo(QStringLiteral("11"));
             bem->setDiscriminacao(descricao(i));
             bem->setValorAnoAtual(1000.0 + i);
-            f->incluirBem(id, bem);
+            f->bens().incluir(id, bem);
         }
-        f->salvarBens(id);
+        f->bens().salvar(id);
         FabricaZORB::descartarFachada();
     }
     const QString pastaDeclaracao = pasta + QStringLiteral("/Dados/") + kCpf;
@@ -130,7 +130,7 @@ TEST_P(DiscoCheio, SaveFailsWithTheStoresMessageAndTheOldFileStaysWhole) {
     const auto id = f->procurarIdDeclaracao(kCpf);
     ASSERT_TRUE(id);
     f->recuperarDeclaracao(*id);
-    const auto bens = f->recuperarBens(*id, Ordenacao::Arquivo);
+    const auto bens = f->bens().recuperar(*id, Ordenacao::Arquivo);
     ASSERT_EQ(bens->quantidade(), kBens);
     EXPECT_EQ(bens->item(kBens - 1)->discriminacao(), descricao(kBens - 1));
     FabricaZORB::descartarFachada();

@@ -3,7 +3,7 @@
 // run one test of the suite "Filho", which does its work only when the variable ZORB_FILHO_PASTA
 // names its start folder (and is skipped otherwise, in the normal run).
 
-#include "core/FabricaZORB.h"
+#include "fachada/FabricaZORB.h"
 #include "util/Excecoes.h"
 #include "util/TIni.h"
 

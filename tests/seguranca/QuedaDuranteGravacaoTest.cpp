@@ -5,7 +5,7 @@
 
 #include "ProcessoFilho.h"
 
-#include "core/FachadaZORB.h"
+#include "fachada/FachadaZORB.h"
 #include "model/Bem.h"
 #include "model/Ordenacao.h"
 #include "store/FabricasXML.h"
@@ -43,7 +43,7 @@ QString descricaoDaGeracao(int item, int g) {
 
 // Every asset carries the generation that wrote it; -1 when they do not all agree.
 int geracaoDosBens(FachadaZORB& f, const IdDeclaracao& id) {
-    const auto bens = f.recuperarBens(id, Ordenacao::Arquivo);
+    const auto bens = f.bens().recuperar(id, Ordenacao::Arquivo);
     if (bens->quantidade() != kBens) {
         return -1;
     }
@@ -122,7 +122,7 @@ void indiceConfereComPastas(FachadaZORB& f, const QString& dados) {
         EXPECT_TRUE(*id == *noArquivo) << id->identificador().toStdString();
         try {
             f.recuperarDeclaracao(*id);
-            f.recuperarBens(*id, Ordenacao::Arquivo);
+            f.bens().recuperar(*id, Ordenacao::Arquivo);
         } catch (const Excecao& e) {
             ADD_FAILURE() << id->identificador().toStdString() << ": " << e.mensagem().toStdString();
         }
@@ -192,7 +192,7 @@ TEST(Filho, GravaEmLaco) {
     ASSERT_TRUE(encontrada);
     IdDeclaracao id = *encontrada;
     f->recuperarDeclaracao(id);
-    const auto bens = f->recuperarBens(id, Ordenacao::Arquivo);
+    const auto bens = f->bens().recuperar(id, Ordenacao::Arquivo);
     ASSERT_EQ(bens->quantidade(), kBens);
     // The next generation follows both the assets and the identity (a kill between the two saves
     // leaves the identity one behind).
@@ -204,9 +204,9 @@ TEST(Filho, GravaEmLaco) {
             const auto bem = bens->item(i);
             bem->setValorAnoAtual(g);
             bem->setDiscriminacao(descricaoDaGeracao(i, g));
-            f->atualizarBem(id, bem);
+            f->bens().atualizar(id, bem);
         }
-        f->salvarBens(id);
+        f->bens().salvar(id);
         escreverGeracao('B', g);
         id.setNome(nomeDaGeracao(g));
         f->salvarDeclaracao(id);
@@ -249,9 +249,9 @@ TEST(QuedaDuranteGravacao, EveryKillLeavesTheOldOrTheNewContentAndAnIndexThatAgr
             auto bem = std::make_shared<Bem>();
             bem->setCodigo(QStringLiteral("11"));
             bem->setDiscriminacao(descricaoDaGeracao(i, 0));
-            f->incluirBem(id, bem);
+            f->bens().incluir(id, bem);
         }
-        f->salvarBens(id);
+        f->bens().salvar(id);
         const IdDeclaracao outra = identidade(kCpfOutra, QStringLiteral("OUTRA QUE NINGUÉM MUDA"));
         f->recuperarDeclaracao(outra);
         f->salvarDeclaracao(outra);

@@ -3,7 +3,7 @@
 
 #include "AmbienteRepositorio.h"
 
-#include "model/ColecaoDividas.h"
+#include "model/FichaDividas.h"
 #include "store/FabricasXML.h"
 #include "store/ModeloDocumentoXML.h"
 #include "store/RepositorioListaXML.h"
@@ -57,7 +57,7 @@ TEST_F(SecaoConfigurada, TemplateServesASectionInsideTheRuralSectionWithTheDefau
     escrever(dec(CpfA), texto);
 
     auto rep = novoRepositorio();
-    using Repositorio = RepositorioListaXML<Divida, ColecaoDividas>;
+    using Repositorio = RepositorioListaXML<FichaDividas>;
     Repositorio::Configuracao c;
     c.secao = u"DividasAR Brasil"_s;
     c.elementoSecao = "DividasAR";

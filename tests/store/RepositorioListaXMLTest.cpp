@@ -3,8 +3,7 @@
 
 #include "AmbienteRepositorio.h"
 
-#include "store/RepositorioBemXML.h"
-#include "store/RepositorioDividaXML.h"
+#include "store/SecoesXML.h"
 
 #include "util/GravacaoSegura.h"
 
@@ -22,8 +21,8 @@ protected:
         Ambiente::SetUp();
         copiarFixture(QStringLiteral("minima"), dados());
         rep = novoRepositorio();
-        bens = std::make_shared<RepositorioBemXML>(rep);
-        dividas = std::make_shared<RepositorioDividaXML>(rep);
+        bens = SecoesXML::criarLista<FichaBens>(rep);
+        dividas = SecoesXML::criarLista<FichaDividas>(rep);
     }
 
     static std::shared_ptr<Bem> bem(const QString& codigo, const QString& discriminacao = QStringLiteral("item"),
@@ -35,7 +34,7 @@ protected:
         return b;
     }
 
-    static QStringList discriminacoes(const ColecaoBens& c) {
+    static QStringList discriminacoes(const Colecao<FichaBens>& c) {
         QStringList r;
         for (const auto& b : c) {
             r.append(b->discriminacao());
@@ -56,8 +55,8 @@ protected:
 
     const IdDeclaracao minima = id(CpfMinima);
     std::shared_ptr<RepositorioZORBXML> rep;
-    std::shared_ptr<RepositorioBemXML> bens;
-    std::shared_ptr<RepositorioDividaXML> dividas;
+    std::shared_ptr<RepositorioListaXML<FichaBens>> bens;
+    std::shared_ptr<RepositorioListaXML<FichaDividas>> dividas;
 };
 
 } // namespace
@@ -124,7 +123,7 @@ TEST_F(RepositorioListaXMLTest, OrderChangeOfADeclarationNotHeldLoadsIt) {
     criarDeclaracao(id(CpfA));
     bens->recuperar(id(CpfA), Ordenacao::Arquivo);
     bens->mudarOrdenacao(minima, Ordenacao::Codigo);
-    EXPECT_TRUE(rep->detem(minima, RepositorioBemXML::Secao));
+    EXPECT_TRUE(rep->detem(minima, u"Bens"_s));
     EXPECT_EQ(discriminacoes(*bens->recuperar(minima, Ordenacao::Atual)).first(), u"Sem código"_s);
 }
 
@@ -173,8 +172,12 @@ TEST_F(RepositorioListaXMLTest, BlankItemsAreDroppedOnSave) {
     EXPECT_EQ(c->posicao(branco), -1) << "the next recuperar no longer returns it";
     EXPECT_EQ(bens->recuperar(minima, Ordenacao::Arquivo)->posicao(soPais), 3);
     EXPECT_EQ(dividas->recuperar(minima, Ordenacao::Arquivo)->quantidade(), 1);
-    EXPECT_TRUE(RepositorioBemXML::vazio(Bem()));
-    EXPECT_FALSE(RepositorioBemXML::vazio(*bem(QString(), QString(), 0.01)));
+    const auto vazio = SecoesXML::lista<FichaBens>().vazio;
+    EXPECT_TRUE(vazio(Bem()));
+    Bem soExterior;
+    soExterior.setLocalizacao(Bem::Exterior);
+    EXPECT_TRUE(vazio(soExterior)) << "the location alone does not make an asset";
+    EXPECT_FALSE(vazio(*bem(QString(), QString(), 0.01)));
 }
 
 TEST_F(RepositorioListaXMLTest, SaveRoundTripGivesTheSameFile) {
@@ -286,7 +289,7 @@ TEST_F(RepositorioListaXMLTest, ChangesAreSavedWhenTheStoresClose) {
 
     // A section store that goes first saves through the main store.
     rep = novoRepositorio();
-    auto outro = std::make_shared<RepositorioBemXML>(rep);
+    auto outro = SecoesXML::criarLista<FichaBens>(rep);
     outro->incluir(minima, bem(u"41"_s, u"Ao fechar"_s));
     outro.reset();
     EXPECT_TRUE(bensNoArquivo().contains(u"Bem:Ao fechar"_s));

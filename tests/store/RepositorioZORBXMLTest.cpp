@@ -3,17 +3,14 @@
 
 #include "AmbienteRepositorio.h"
 
-#include "model/CadastroBens.h"
 #include "model/CadastroConjuges.h"
 #include "model/CadastroContribuintes.h"
-#include "model/CadastroDividas.h"
 #include "model/DeclaracaoCompleta.h"
 #include "model/DeclaracaoSimplificada.h"
 #include "store/FabricasXML.h"
-#include "store/RepositorioBemXML.h"
+#include "store/SecoesXML.h"
 #include "store/RepositorioConjugeXML.h"
 #include "store/RepositorioContribuinteXML.h"
-#include "store/RepositorioDividaXML.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -280,7 +277,7 @@ TEST_P(ArquivoDanificado, ErrorReachesTheCallerAndEveryFileStaysAsItWas) {
     auto rep = novoRepositorio();
     rep->recuperarDeclaracao(id(CpfB)); // another declaration open before
     const auto antes = retrato(dados());
-    auto bens = std::make_shared<RepositorioBemXML>(rep);
+    auto bens = SecoesXML::criarLista<FichaBens>(rep);
     const QString esperado = QString::fromUtf16(caso.mensagem);
 
     EXPECT_EQ(erroDe([&] { rep->recuperarDeclaracao(id(CpfA)); }), esperado);
@@ -332,7 +329,7 @@ TEST_F(RepositorioZORBXMLTest, SectionStoreOpeningAnotherDeclarationWritesTheOpe
     criarDeclaracao(id(CpfA));
     criarDeclaracao(id(CpfB));
     auto rep = novoRepositorio();
-    auto bens = std::make_shared<RepositorioBemXML>(rep);
+    auto bens = SecoesXML::criarLista<FichaBens>(rep);
     auto bem = std::make_shared<Bem>();
     bem->setCodigo(QStringLiteral("11"));
     bem->setDiscriminacao(QStringLiteral("Casa incluída"));
@@ -348,7 +345,7 @@ TEST_F(RepositorioZORBXMLTest, RecuperarDeclaracaoOfAnotherDoesNotWriteTheOpenOn
     criarDeclaracao(id(CpfA));
     criarDeclaracao(id(CpfB));
     auto rep = novoRepositorio();
-    auto bens = std::make_shared<RepositorioBemXML>(rep);
+    auto bens = SecoesXML::criarLista<FichaBens>(rep);
     auto bem = std::make_shared<Bem>();
     bem->setCodigo(QStringLiteral("11"));
     rep->recuperarDeclaracao(id(CpfA));
@@ -380,7 +377,7 @@ TEST_F(RepositorioZORBXMLTest, SaveBeforeRecoverIsRefused) {
     const QString texto = QStringLiteral("Repositório XML - Salvar Declaracao antes de recuperar Declaracao");
     EXPECT_EQ(erroDe([&] { rep->salvarDeclaracao(id(CpfA)); }), texto);
     // Open through a section store only: open, but not loaded.
-    std::make_shared<RepositorioBemXML>(rep)->recuperar(id(CpfA), 0);
+    SecoesXML::criarLista<FichaBens>(rep)->recuperar(id(CpfA), 0);
     EXPECT_EQ(erroDe([&] { rep->salvarDeclaracao(id(CpfA)); }), texto);
     rep->recuperarDeclaracao(id(CpfA));
     EXPECT_EQ(erroDe([&] { rep->salvarDeclaracao(id(CpfB)); }), texto);
@@ -566,7 +563,7 @@ TEST_F(RepositorioZORBXMLTest, IdentifiersReadFromFilesNeverBecomePaths) {
     EXPECT_FALSE(rep->existeDeclaracao(maliciosa));
     EXPECT_EQ(erroDe([&] { rep->recuperarDeclaracao(maliciosa); }),
               QStringLiteral("Repositório XML - Erro recuperando cache local de Declaração"));
-    auto bens = std::make_shared<RepositorioBemXML>(rep);
+    auto bens = SecoesXML::criarLista<FichaBens>(rep);
     EXPECT_EQ(erroDe([&] { bens->recuperar(maliciosa, 0); }),
               QStringLiteral("Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!"));
     rep->excluirDeclaracao(maliciosa);
@@ -603,12 +600,13 @@ TEST_F(RepositorioZORBXMLTest, EveryDeclarationGetsTheRegistriesAndReachesItsFic
     copiarFixture(QStringLiteral("minima"), dados());
     auto rep = novoRepositorio();
     auto contribuintes = std::make_shared<RepositorioContribuinteXML>(rep);
-    auto cadastroBens = std::make_shared<CadastroBens>(std::make_shared<RepositorioBemXML>(rep));
-    rep->setCadastroBens(cadastroBens);
-    rep->setCadastroDividas(std::make_shared<CadastroDividas>(std::make_shared<RepositorioDividaXML>(rep)));
-    rep->setCadastroContribuintes(std::make_shared<CadastroContribuintes>(contribuintes));
-    rep->setCadastroConjuges(
-        std::make_shared<CadastroConjuges>(std::make_shared<RepositorioConjugeXML>(rep, contribuintes)));
+    auto cadastroBens = std::make_shared<CadastroBens>(SecoesXML::criarLista<FichaBens>(rep));
+    CadastrosDeclaracao cadastros;
+    cadastros.bens = cadastroBens;
+    cadastros.dividas = std::make_shared<CadastroDividas>(SecoesXML::criarLista<FichaDividas>(rep));
+    cadastros.contribuintes = std::make_shared<CadastroContribuintes>(contribuintes);
+    cadastros.conjuges = std::make_shared<CadastroConjuges>(std::make_shared<RepositorioConjugeXML>(rep, contribuintes));
+    rep->definirCadastros(cadastros);
 
     const IdDeclaracao minima = id(CpfMinima);
     auto declaracao = rep->recuperarDeclaracao(minima);

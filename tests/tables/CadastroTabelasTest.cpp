@@ -97,12 +97,12 @@ TEST(CadastroTabelasSingleton, CreatingAgainGivesTheSameRegistryBoundToTheLastSt
     auto primeiro = CadastroTabelas::criar(repositorioA);
     EXPECT_FALSE(repositorioA->ignorarChecksum());
     EXPECT_EQ(CadastroTabelas::instancia(), primeiro);
-    EXPECT_EQ(primeiro->recuperarUFs()->proximo()->codigo(), s("SP"));
+    EXPECT_EQ(primeiro->recuperarTabela(TabelaCodigo::UFs)->proximo()->codigo(), s("SP"));
 
     auto segundo = CadastroTabelas::criar(repositorioB);
     EXPECT_EQ(segundo, primeiro);
     EXPECT_FALSE(repositorioB->ignorarChecksum());
-    EXPECT_EQ(primeiro->recuperarUFs()->proximo()->codigo(), s("RJ"));
+    EXPECT_EQ(primeiro->recuperarTabela(TabelaCodigo::UFs)->proximo()->codigo(), s("RJ"));
 
     // It lives while anyone holds it.
     primeiro.reset();
@@ -115,7 +115,7 @@ TEST(CadastroTabelasSingleton, CreatingAgainGivesTheSameRegistryBoundToTheLastSt
     // A new one after the end is bound to the store given now.
     auto novo = CadastroTabelas::criar(repositorioA);
     EXPECT_EQ(&ConsultaTabelas::atual(), static_cast<IConsultaTabelas*>(novo.get()));
-    EXPECT_EQ(novo->recuperarUFs()->proximo()->codigo(), s("SP"));
+    EXPECT_EQ(novo->recuperarTabela(TabelaCodigo::UFs)->proximo()->codigo(), s("SP"));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -133,24 +133,24 @@ TEST_F(CadastroTabelasTeste, ElementCheckIsExactAndCaseSensitive) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.valor);
         const QString falha =
-            falhaDe([&] { m_cadastro->checarElemento(ElementoTabela(s(caso.valor)), *m_cadastro->recuperarUFs()); });
+            falhaDe([&] { m_cadastro->checarElemento(ElementoTabela(s(caso.valor)), *m_cadastro->recuperarTabela(TabelaCodigo::UFs)); });
         EXPECT_EQ(falha, caso.encontrado ? QString() : kNaoEncontrado);
     }
 }
 
 TEST_F(CadastroTabelasTeste, EmptyValueMatchesOnlyARowWithAnEmptyCode) {
-    const auto bens = [&] { return m_cadastro->recuperarTipoBens(); };
+    const auto bens = [&] { return m_cadastro->recuperarTabela(TabelaCodigo::TipoBens); };
     EXPECT_EQ(falhaDe([&] { m_cadastro->checarElemento(ElementoTabela(QString()), *bens()); }), QString());
     EXPECT_EQ(falhaDe([&] { m_cadastro->checarElemento(ElementoTabela(s("1")), *bens()); }), kNaoEncontrado);
     EXPECT_EQ(falhaDe([&] { m_cadastro->checarElemento(ElementoTabela(s("01")), *bens()); }), QString());
 }
 
 TEST_F(CadastroTabelasTeste, ElementCheckWalksFromTheIteratorsCursor) {
-    const auto ufs = m_cadastro->recuperarUFs();
+    const auto ufs = m_cadastro->recuperarTabela(TabelaCodigo::UFs);
     ufs->proximo(); // past "SP"
     EXPECT_EQ(falhaDe([&] { m_cadastro->checarElemento(ElementoTabela(s("SP")), *ufs); }), kNaoEncontrado);
     // A fresh iterator starts at the first row.
-    EXPECT_EQ(falhaDe([&] { m_cadastro->checarElemento(ElementoTabela(s("SP")), *m_cadastro->recuperarUFs()); }),
+    EXPECT_EQ(falhaDe([&] { m_cadastro->checarElemento(ElementoTabela(s("SP")), *m_cadastro->recuperarTabela(TabelaCodigo::UFs)); }),
               QString());
 }
 
@@ -163,7 +163,7 @@ TEST_F(CadastroTabelasTeste, CountryHeldAsANumberIsLookedUpWithThreeDigits) {
     EXPECT_EQ(falhaDe([&] { m_cadastro->checarPais(76); }), QString());
     EXPECT_EQ(falhaDe([&] { m_cadastro->checarPais(50); }), kNaoEncontrado);
     // The same code as text must be written the table's way.
-    EXPECT_EQ(falhaDe([&] { m_cadastro->checarElemento(ElementoTabela(s("5")), *m_cadastro->recuperarPaises()); }),
+    EXPECT_EQ(falhaDe([&] { m_cadastro->checarElemento(ElementoTabela(s("5")), *m_cadastro->recuperarTabela(TabelaCodigo::Paises)); }),
               kNaoEncontrado);
 }
 
@@ -189,28 +189,28 @@ TEST_F(CadastroTabelasTeste, MainOccupationIsLookedUpUnderEveryGroup) {
 TEST_F(CadastroTabelasTeste, RepresentationCheckComparesTheCode) {
     const Representacao existente(s("105"), QString(), QString(), QString());
     const Representacao inexistente(s("999"), s("Buenos Aires"), s("Argentina"), s("Embaixada"));
-    EXPECT_EQ(falhaDe([&] { m_cadastro->checarRepresentacao(existente, *m_cadastro->recuperarRepresentacoes()); }),
+    EXPECT_EQ(falhaDe([&] { m_cadastro->checarRepresentacao(existente, *m_cadastro->recuperarTabela(TabelaCodigo::Representacoes)); }),
               QString());
-    EXPECT_EQ(falhaDe([&] { m_cadastro->checarRepresentacao(inexistente, *m_cadastro->recuperarRepresentacoes()); }),
+    EXPECT_EQ(falhaDe([&] { m_cadastro->checarRepresentacao(inexistente, *m_cadastro->recuperarTabela(TabelaCodigo::Representacoes)); }),
               kNaoEncontrado);
 }
 
 TEST_F(CadastroTabelasTeste, TheGettersReachTheStore) {
-    EXPECT_EQ(m_cadastro->recuperarNaturezaOcupacao()->quantidade(), 2);
-    EXPECT_EQ(m_cadastro->recuperarOcupacaoPrincipal()->quantidade(), 2);
-    EXPECT_EQ(m_cadastro->recuperarRepresentacoes()->quantidade(), 1);
-    EXPECT_EQ(m_cadastro->recuperarUFs()->quantidade(), 2);
-    EXPECT_EQ(m_cadastro->recuperarPaises()->quantidade(), 3);
-    EXPECT_EQ(m_cadastro->recuperarTipoBens()->quantidade(), 2);
-    EXPECT_EQ(m_cadastro->recuperarTipoAtividadesRurais()->quantidade(), 1);
-    EXPECT_EQ(m_cadastro->recuperarCondicoesExploracao()->proximo()->descricao(), s("Proprietário"));
+    EXPECT_EQ(m_cadastro->recuperarTabela(TabelaCodigo::NaturezaOcupacao)->quantidade(), 2);
+    EXPECT_EQ(m_cadastro->recuperarTabela(TabelaCodigo::OcupacaoPrincipal)->quantidade(), 2);
+    EXPECT_EQ(m_cadastro->recuperarTabela(TabelaCodigo::Representacoes)->quantidade(), 1);
+    EXPECT_EQ(m_cadastro->recuperarTabela(TabelaCodigo::UFs)->quantidade(), 2);
+    EXPECT_EQ(m_cadastro->recuperarTabela(TabelaCodigo::Paises)->quantidade(), 3);
+    EXPECT_EQ(m_cadastro->recuperarTabela(TabelaCodigo::TipoBens)->quantidade(), 2);
+    EXPECT_EQ(m_cadastro->recuperarTabela(TabelaCodigo::TipoAtividadesRurais)->quantidade(), 1);
+    EXPECT_EQ(m_cadastro->recuperarTabela(TabelaCodigo::CondicoesExploracao)->proximo()->descricao(), s("Proprietário"));
     // Tables whose files are missing.
-    EXPECT_THROW(m_cadastro->recuperarDependencias(), EInOutBasesError);
-    EXPECT_THROW(m_cadastro->recuperarTipoBensAR(), EInOutBasesError);
-    EXPECT_THROW(m_cadastro->recuperarTipoDivida(), EInOutBasesError);
-    EXPECT_THROW(m_cadastro->recuperarTipoPagamentos(), EInOutBasesError);
-    EXPECT_THROW(m_cadastro->recuperarBancos(), EInOutBasesError);
-    EXPECT_EQ(m_cadastro->recuperarBancos()->quantidade(), 0);
+    EXPECT_THROW(m_cadastro->recuperarTabela(TabelaCodigo::Dependencias), EInOutBasesError);
+    EXPECT_THROW(m_cadastro->recuperarTabela(TabelaCodigo::TipoBensAR), EInOutBasesError);
+    EXPECT_THROW(m_cadastro->recuperarTabela(TabelaCodigo::TipoDivida), EInOutBasesError);
+    EXPECT_THROW(m_cadastro->recuperarTabela(TabelaCodigo::TipoPagamentos), EInOutBasesError);
+    EXPECT_THROW(m_cadastro->recuperarTabela(TabelaCodigo::Bancos), EInOutBasesError);
+    EXPECT_EQ(m_cadastro->recuperarTabela(TabelaCodigo::Bancos)->quantidade(), 0);
 }
 
 // ---------------------------------------------------------------------------------------------------

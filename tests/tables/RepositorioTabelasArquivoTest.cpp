@@ -20,7 +20,7 @@ using teste::registro;
 
 namespace {
 
-using Getter = std::shared_ptr<IIteratorTabela> (IRepositorioTabelas::*)();
+using Getter = TabelaCodigo;
 using Writer = void (IRepositorioTabelas::*)();
 
 // The rows from the iterator's cursor on, each as its file fields.
@@ -126,17 +126,17 @@ TEST_F(RepositorioTabelas, EveryGetterReadsItsOwnFile) {
         Getter getter;
     };
     const QList<Caso> casos{
-        {"NaturezaOcupacao", {2, 117}, &IRepositorioTabelas::recuperarNaturezaOcupacao},
-        {"UFs", {2, 20}, &IRepositorioTabelas::recuperarUFs},
-        {"Paises", {3, 42}, &IRepositorioTabelas::recuperarPaises},
-        {"Dependencias", {2, 120}, &IRepositorioTabelas::recuperarDependencias},
-        {"TipoBens", {2, 120}, &IRepositorioTabelas::recuperarTipoBens},
-        {"TipoBensAR", {2, 120}, &IRepositorioTabelas::recuperarTipoBensAR},
-        {"TipoDivida", {2, 60}, &IRepositorioTabelas::recuperarTipoDivida},
-        {"TipoPagamentos", {2, 75}, &IRepositorioTabelas::recuperarTipoPagamentos},
-        {"TipoAtividadesRurais", {2, 140}, &IRepositorioTabelas::recuperarTipoAtividadesRurais},
-        {"CondicoesExploracao", {1, 60}, &IRepositorioTabelas::recuperarCondicoesExploracao},
-        {"Bancos", {3, 60}, &IRepositorioTabelas::recuperarBancos},
+        {"NaturezaOcupacao", {2, 117}, TabelaCodigo::NaturezaOcupacao},
+        {"UFs", {2, 20}, TabelaCodigo::UFs},
+        {"Paises", {3, 42}, TabelaCodigo::Paises},
+        {"Dependencias", {2, 120}, TabelaCodigo::Dependencias},
+        {"TipoBens", {2, 120}, TabelaCodigo::TipoBens},
+        {"TipoBensAR", {2, 120}, TabelaCodigo::TipoBensAR},
+        {"TipoDivida", {2, 60}, TabelaCodigo::TipoDivida},
+        {"TipoPagamentos", {2, 75}, TabelaCodigo::TipoPagamentos},
+        {"TipoAtividadesRurais", {2, 140}, TabelaCodigo::TipoAtividadesRurais},
+        {"CondicoesExploracao", {1, 60}, TabelaCodigo::CondicoesExploracao},
+        {"Bancos", {3, 60}, TabelaCodigo::Bancos},
     };
     // Every file names its own table in its rows, and each code fills its whole width.
     for (const Caso& caso : casos) {
@@ -146,7 +146,7 @@ TEST_F(RepositorioTabelas, EveryGetterReadsItsOwnFile) {
     }
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.tabela);
-        const auto iterador = (m_repositorio.get()->*caso.getter)();
+        const auto iterador = m_repositorio->recuperarTabela(caso.getter);
         const QString codigo = QStringLiteral("987").left(caso.larguras[0]);
         EXPECT_EQ(linhasDe(*iterador), (QList<QStringList>{{codigo, s(caso.tabela)},
                                                            {QStringLiteral("1"), QStringLiteral("Segunda linha")}}));
@@ -157,7 +157,7 @@ TEST_F(RepositorioTabelas, RepresentationsKeepTheirFourFields) {
     const QList<int> larguras{3, 25, 25, 40};
     escrever("Representacoes", arquivo({registro({"105", "Buenos Aires", "Argentina", "Embaixada"}, larguras),
                                         registro({"106", "C\xF3rdoba", "Argentina", "Consulado"}, larguras)}));
-    const auto iterador = m_repositorio->recuperarRepresentacoes();
+    const auto iterador = m_repositorio->recuperarTabela(TabelaCodigo::Representacoes);
     auto* colecao = dynamic_cast<ColecaoRepresentacao*>(iterador.get());
     ASSERT_NE(colecao, nullptr);
     ASSERT_EQ(colecao->quantidade(), 2);
@@ -217,7 +217,7 @@ QList<CasoFalha> casosFalha() {
 TEST_P(RepositorioTabelasFalha, FirstRequestRaisesThenTheTableStaysEmpty) {
     GetParam().preparar(caminho("TipoBens"));
     try {
-        m_repositorio->recuperarTipoBens();
+        m_repositorio->recuperarTabela(TabelaCodigo::TipoBens);
         FAIL() << "expected EInOutBasesError";
     } catch (const EInOutBasesError& e) {
         EXPECT_EQ(e.mensagem(), mensagemChecksum("TipoBens"));
@@ -226,7 +226,7 @@ TEST_P(RepositorioTabelasFalha, FirstRequestRaisesThenTheTableStaysEmpty) {
     QDir(caminho("TipoBens")).removeRecursively();
     escrever("TipoBens", arquivo({kLinhaA}));
     std::shared_ptr<IIteratorTabela> depois;
-    ASSERT_NO_THROW(depois = m_repositorio->recuperarTipoBens());
+    ASSERT_NO_THROW(depois = m_repositorio->recuperarTabela(TabelaCodigo::TipoBens));
     ASSERT_NE(depois, nullptr);
     EXPECT_EQ(depois->quantidade(), 0);
     EXPECT_FALSE(depois->temProximo());
@@ -237,7 +237,7 @@ TEST_P(RepositorioTabelasFalha, IgnoringTheCheckKeepsTheRowsRead) {
     m_repositorio->definirIgnorarChecksum(true);
     EXPECT_TRUE(m_repositorio->ignorarChecksum());
     std::shared_ptr<IIteratorTabela> iterador;
-    ASSERT_NO_THROW(iterador = m_repositorio->recuperarTipoBens());
+    ASSERT_NO_THROW(iterador = m_repositorio->recuperarTabela(TabelaCodigo::TipoBens));
     EXPECT_EQ(iterador->quantidade(), GetParam().linhasMantidas);
 }
 
@@ -249,26 +249,26 @@ TEST_F(RepositorioTabelas, FileExactlyAtTheSizeCapLoads) {
     const QByteArray bytes = arquivo({linha});
     ASSERT_EQ(bytes.size(), RepositorioTabelasArquivo::kTamanhoMaximoArquivo);
     escrever("TipoBens", bytes);
-    EXPECT_EQ(m_repositorio->recuperarTipoBens()->quantidade(), 1);
+    EXPECT_EQ(m_repositorio->recuperarTabela(TabelaCodigo::TipoBens)->quantidade(), 1);
 }
 
 TEST_F(RepositorioTabelas, TheFileIsReadOnce) {
     escrever("TipoBens", arquivo({kLinhaA, kLinhaB}));
-    EXPECT_EQ(m_repositorio->recuperarTipoBens()->quantidade(), 2);
+    EXPECT_EQ(m_repositorio->recuperarTabela(TabelaCodigo::TipoBens)->quantidade(), 2);
     escrever("TipoBens", arquivo({kLinhaA}));
-    EXPECT_EQ(m_repositorio->recuperarTipoBens()->quantidade(), 2);
+    EXPECT_EQ(m_repositorio->recuperarTabela(TabelaCodigo::TipoBens)->quantidade(), 2);
     ASSERT_TRUE(QFile::remove(caminho("TipoBens")));
-    EXPECT_EQ(m_repositorio->recuperarTipoBens()->quantidade(), 2);
+    EXPECT_EQ(m_repositorio->recuperarTabela(TabelaCodigo::TipoBens)->quantidade(), 2);
 }
 
 TEST_F(RepositorioTabelas, FailedBancosThenEmptyWithoutError) {
-    EXPECT_THROW(m_repositorio->recuperarBancos(), EInOutBasesError);
+    EXPECT_THROW(m_repositorio->recuperarTabela(TabelaCodigo::Bancos), EInOutBasesError);
     std::shared_ptr<IIteratorTabela> segunda;
-    ASSERT_NO_THROW(segunda = m_repositorio->recuperarBancos());
+    ASSERT_NO_THROW(segunda = m_repositorio->recuperarTabela(TabelaCodigo::Bancos));
     EXPECT_EQ(segunda->quantidade(), 0);
     // Other tables are not affected.
     escrever("TipoBens", arquivo({kLinhaA}));
-    EXPECT_EQ(m_repositorio->recuperarTipoBens()->quantidade(), 1);
+    EXPECT_EQ(m_repositorio->recuperarTabela(TabelaCodigo::TipoBens)->quantidade(), 1);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -276,8 +276,8 @@ TEST_F(RepositorioTabelas, FailedBancosThenEmptyWithoutError) {
 
 TEST_F(RepositorioTabelas, IteratorsAreIndependentAndShareTheRows) {
     escrever("TipoBens", arquivo({kLinhaA, kLinhaB}));
-    const auto primeiro = m_repositorio->recuperarTipoBens();
-    const auto segundo = m_repositorio->recuperarTipoBens();
+    const auto primeiro = m_repositorio->recuperarTabela(TabelaCodigo::TipoBens);
+    const auto segundo = m_repositorio->recuperarTabela(TabelaCodigo::TipoBens);
     ASSERT_NE(primeiro, segundo);
     EXPECT_EQ(primeiro->lista(), segundo->lista());
 
@@ -293,7 +293,7 @@ TEST_F(RepositorioTabelas, IteratorsAreIndependentAndShareTheRows) {
     EXPECT_EQ(a1.get(), a2.get());
     EXPECT_EQ(a1->codigo(), QStringLiteral("01"));
     EXPECT_EQ(b1->descricao(), QStringLiteral("Apartamento"));
-    EXPECT_EQ(m_repositorio->recuperarTipoBens()->proximo().get(), a1.get());
+    EXPECT_EQ(m_repositorio->recuperarTabela(TabelaCodigo::TipoBens)->proximo().get(), a1.get());
 
     primeiro->definirPosicao(1);
     EXPECT_EQ(primeiro->proximo().get(), b1.get());
@@ -352,7 +352,7 @@ QList<QStringList> arvoreDe(IIteratorTabela& grupos) {
 
 TEST_F(OcupacaoPrincipal, GroupsHoldTheirOccupationsInFileOrderAndOrphansAreDropped) {
     escreverNiveis();
-    const auto grupos = m_repositorio->recuperarOcupacaoPrincipal();
+    const auto grupos = m_repositorio->recuperarTabela(TabelaCodigo::OcupacaoPrincipal);
     EXPECT_EQ(arvoreDe(*grupos),
               (QList<QStringList>{
                   {s("01"), s("Dirigentes"), s("111=Diretor"), s("112=Gerente")},
@@ -363,14 +363,14 @@ TEST_F(OcupacaoPrincipal, GroupsHoldTheirOccupationsInFileOrderAndOrphansAreDrop
 
 TEST_F(OcupacaoPrincipal, EveryCallResetsTheSharedSubIterators) {
     escreverNiveis();
-    const auto primeira = m_repositorio->recuperarOcupacaoPrincipal();
+    const auto primeira = m_repositorio->recuperarTabela(TabelaCodigo::OcupacaoPrincipal);
     const auto grupo = std::dynamic_pointer_cast<const ElementoTabelaComposite>(primeira->proximo());
     ASSERT_NE(grupo, nullptr);
     grupo->subtabela()->proximo();
     grupo->subtabela()->proximo();
     EXPECT_FALSE(grupo->subtabela()->temProximo());
 
-    const auto segunda = m_repositorio->recuperarOcupacaoPrincipal();
+    const auto segunda = m_repositorio->recuperarTabela(TabelaCodigo::OcupacaoPrincipal);
     const auto mesmoGrupo = std::dynamic_pointer_cast<const ElementoTabelaComposite>(segunda->proximo());
     EXPECT_EQ(mesmoGrupo.get(), grupo.get());
     EXPECT_EQ(mesmoGrupo->subtabela(), grupo->subtabela());
@@ -383,14 +383,14 @@ TEST_F(OcupacaoPrincipal, EveryCallResetsTheSharedSubIterators) {
 TEST_F(OcupacaoPrincipal, FailedSecondLevelRaisesOnceAndLeavesGroupsEmpty) {
     escrever("OcupPrincipal1", m_nivel1);
     try {
-        m_repositorio->recuperarOcupacaoPrincipal();
+        m_repositorio->recuperarTabela(TabelaCodigo::OcupacaoPrincipal);
         FAIL() << "expected EInOutBasesError";
     } catch (const EInOutBasesError& e) {
         EXPECT_EQ(e.mensagem(), mensagemChecksum("OcupPrincipal2"));
     }
     escrever("OcupPrincipal2", m_nivel2);
     std::shared_ptr<IIteratorTabela> grupos;
-    ASSERT_NO_THROW(grupos = m_repositorio->recuperarOcupacaoPrincipal());
+    ASSERT_NO_THROW(grupos = m_repositorio->recuperarTabela(TabelaCodigo::OcupacaoPrincipal));
     EXPECT_EQ(arvoreDe(*grupos), (QList<QStringList>{{s("01"), s("Dirigentes")},
                                                      {s("02"), s("Profissionais")},
                                                      {s("03"), s("Sem ocupações")}}));
@@ -399,13 +399,13 @@ TEST_F(OcupacaoPrincipal, FailedSecondLevelRaisesOnceAndLeavesGroupsEmpty) {
 TEST_F(OcupacaoPrincipal, FailedFirstLevelRaisesOnceAndLeavesNoGroups) {
     escrever("OcupPrincipal2", m_nivel2);
     try {
-        m_repositorio->recuperarOcupacaoPrincipal();
+        m_repositorio->recuperarTabela(TabelaCodigo::OcupacaoPrincipal);
         FAIL() << "expected EInOutBasesError";
     } catch (const EInOutBasesError& e) {
         EXPECT_EQ(e.mensagem(), mensagemChecksum("OcupPrincipal1"));
     }
     std::shared_ptr<IIteratorTabela> grupos;
-    ASSERT_NO_THROW(grupos = m_repositorio->recuperarOcupacaoPrincipal());
+    ASSERT_NO_THROW(grupos = m_repositorio->recuperarTabela(TabelaCodigo::OcupacaoPrincipal));
     EXPECT_EQ(grupos->quantidade(), 0);
 }
 
@@ -421,14 +421,14 @@ struct CasoEscrita {
 };
 
 const QList<CasoEscrita> kEscritas{
-    {"UFs", {2, 20}, &IRepositorioTabelas::recuperarUFs, &IRepositorioTabelas::salvarUFs},
-    {"NaturezaOcupacao", {2, 117}, &IRepositorioTabelas::recuperarNaturezaOcupacao,
+    {"UFs", {2, 20}, TabelaCodigo::UFs, &IRepositorioTabelas::salvarUFs},
+    {"NaturezaOcupacao", {2, 117}, TabelaCodigo::NaturezaOcupacao,
      &IRepositorioTabelas::salvarNaturezaOcupacao},
-    {"Representacoes", {3, 25, 25, 40}, &IRepositorioTabelas::recuperarRepresentacoes,
+    {"Representacoes", {3, 25, 25, 40}, TabelaCodigo::Representacoes,
      &IRepositorioTabelas::salvarRepresentacoes},
-    {"Dependencias", {2, 120}, &IRepositorioTabelas::recuperarDependencias, &IRepositorioTabelas::salvarDependencias},
-    {"TipoBens", {2, 120}, &IRepositorioTabelas::recuperarTipoBens, &IRepositorioTabelas::salvarTipoBens},
-    {"TipoDivida", {2, 60}, &IRepositorioTabelas::recuperarTipoDivida, &IRepositorioTabelas::salvarTipoDivida},
+    {"Dependencias", {2, 120}, TabelaCodigo::Dependencias, &IRepositorioTabelas::salvarDependencias},
+    {"TipoBens", {2, 120}, TabelaCodigo::TipoBens, &IRepositorioTabelas::salvarTipoBens},
+    {"TipoDivida", {2, 60}, TabelaCodigo::TipoDivida, &IRepositorioTabelas::salvarTipoDivida},
 };
 
 const QString kAntesDeRecuperar =
@@ -459,7 +459,7 @@ TEST_F(RepositorioTabelas, SavingWritesBackTheSameBytes) {
             arquivo({registro({"12", "Primeira \xE9", "C", "D"}, caso.larguras), registro({}, caso.larguras),
                      registro({"9", "Última"}, caso.larguras)});
         escrever(caso.tabela, original);
-        (m_repositorio.get()->*caso.getter)();
+        m_repositorio->recuperarTabela(caso.getter);
         ASSERT_TRUE(QFile::remove(caminho(caso.tabela)));
         (m_repositorio.get()->*caso.writer)();
         EXPECT_EQ(teste::lerArquivo(caminho(caso.tabela)), original);
@@ -468,7 +468,7 @@ TEST_F(RepositorioTabelas, SavingWritesBackTheSameBytes) {
 
 TEST_F(OcupacaoPrincipal, SavingWritesBothLevelsAsRead) {
     escreverNiveis();
-    m_repositorio->recuperarOcupacaoPrincipal();
+    m_repositorio->recuperarTabela(TabelaCodigo::OcupacaoPrincipal);
     ASSERT_TRUE(QFile::remove(caminho("OcupPrincipal1")));
     ASSERT_TRUE(QFile::remove(caminho("OcupPrincipal2")));
     m_repositorio->salvarOcupacaoPrincipal();
@@ -480,7 +480,7 @@ TEST_F(OcupacaoPrincipal, SavingWritesBothLevelsAsRead) {
 TEST_F(OcupacaoPrincipal, SavingIsRefusedWhenALevelWasRefused) {
     escrever("OcupPrincipal1", m_nivel1);
     escrever("OcupPrincipal2", "damaged");
-    EXPECT_THROW(m_repositorio->recuperarOcupacaoPrincipal(), EInOutBasesError);
+    EXPECT_THROW(m_repositorio->recuperarTabela(TabelaCodigo::OcupacaoPrincipal), EInOutBasesError);
     EXPECT_THROW(m_repositorio->salvarOcupacaoPrincipal(), ERepositorioError);
     EXPECT_EQ(teste::lerArquivo(caminho("OcupPrincipal1")), m_nivel1);
     EXPECT_EQ(teste::lerArquivo(caminho("OcupPrincipal2")), QByteArray("damaged"));
@@ -489,7 +489,7 @@ TEST_F(OcupacaoPrincipal, SavingIsRefusedWhenALevelWasRefused) {
 TEST_F(RepositorioTabelas, LongerDescriptionIsIgnoredBeyondItsWidthAndCutWhenSaved) {
     const QByteArray descricao = QByteArray(60, 'd') + "EXTRA";
     escrever("TipoDivida", arquivo({"01" + descricao}));
-    const auto iterador = m_repositorio->recuperarTipoDivida();
+    const auto iterador = m_repositorio->recuperarTabela(TabelaCodigo::TipoDivida);
     ASSERT_EQ(iterador->quantidade(), 1);
     EXPECT_EQ(iterador->proximo()->descricao(), QString(60, QLatin1Char('d')));
 
@@ -501,7 +501,7 @@ TEST_F(RepositorioTabelas, LongerDescriptionIsIgnoredBeyondItsWidthAndCutWhenSav
 TEST_F(RepositorioTabelas, SavingAfterARefusedLoadLeavesTheFileAlone) {
     const QByteArray danificado = kLinhaA + "\r\n" + teste::trailer(1) + "\r\n";
     escrever("TipoBens", danificado);
-    EXPECT_THROW(m_repositorio->recuperarTipoBens(), EInOutBasesError);
+    EXPECT_THROW(m_repositorio->recuperarTabela(TabelaCodigo::TipoBens), EInOutBasesError);
     try {
         m_repositorio->salvarTipoBens();
         FAIL() << "expected ERepositorioError";
@@ -514,7 +514,7 @@ TEST_F(RepositorioTabelas, SavingAfterARefusedLoadLeavesTheFileAlone) {
 TEST_F(RepositorioTabelas, SavingRowsKeptWhileIgnoringTheCheckRepairsTheFile) {
     escrever("TipoBens", kLinhaA + "\r\n" + kLinhaB + "\r\n" + teste::trailer(1) + "\r\n");
     m_repositorio->definirIgnorarChecksum(true);
-    EXPECT_EQ(m_repositorio->recuperarTipoBens()->quantidade(), 2);
+    EXPECT_EQ(m_repositorio->recuperarTabela(TabelaCodigo::TipoBens)->quantidade(), 2);
     m_repositorio->salvarTipoBens();
     EXPECT_EQ(teste::lerArquivo(caminho("TipoBens")), arquivo({kLinhaA, kLinhaB}));
 }
@@ -522,14 +522,14 @@ TEST_F(RepositorioTabelas, SavingRowsKeptWhileIgnoringTheCheckRepairsTheFile) {
 TEST_F(RepositorioTabelas, AnUnreadableFileIsNeverReplacedEvenWhileIgnoringTheCheck) {
     ASSERT_TRUE(QDir().mkpath(caminho("TipoBens")));
     m_repositorio->definirIgnorarChecksum(true);
-    EXPECT_EQ(m_repositorio->recuperarTipoBens()->quantidade(), 0);
+    EXPECT_EQ(m_repositorio->recuperarTabela(TabelaCodigo::TipoBens)->quantidade(), 0);
     EXPECT_THROW(m_repositorio->salvarTipoBens(), ERepositorioError);
     EXPECT_TRUE(QFileInfo(caminho("TipoBens")).isDir());
 }
 
 TEST_F(RepositorioTabelas, WriteFailureRaisesInOutError) {
     escrever("UFs", arquivo({registro({"SP", "S\xE3o Paulo"}, {2, 20})}));
-    m_repositorio->recuperarUFs();
+    m_repositorio->recuperarTabela(TabelaCodigo::UFs);
     ASSERT_TRUE(QFile::remove(caminho("UFs")));
     ASSERT_TRUE(QDir().mkpath(caminho("UFs") + QStringLiteral("/x"))); // a folder in the way
     try {

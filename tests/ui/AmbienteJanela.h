@@ -4,9 +4,9 @@
 // the new-declaration dialog creates them, and a small ficha form that counts what the main window
 // asks of it.
 
-#include "core/PastaDeTrabalho.h"
+#include "fachada/PastaDeTrabalho.h"
 
-#include "core/FachadaZORB.h"
+#include "fachada/FachadaZORB.h"
 #include "ui/fichas/TFrameGenerico.h"
 #include "util/DialogosGravados.h"
 #include "util/Excecoes.h"

@@ -27,7 +27,7 @@ protected:
         AmbienteFicha::TearDown();
     }
 
-    Contribuinte& contribuinte() { return *m_fachada->recuperarContribuinte(m_id); }
+    Contribuinte& contribuinte() { return *m_fachada->contribuintes().recuperar(m_id); }
     pugi::xml_node noDEC(const pugi::xml_document& doc, std::string_view local) { return elemento(doc, local); }
 
     std::unique_ptr<TFMContribuinte> form;

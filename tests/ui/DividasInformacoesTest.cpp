@@ -58,12 +58,12 @@ TEST_F(Fichas, DebtsAreAddedWithTheirTotalsAndSaved) {
 TEST_F(Fichas, DebtPendingIssueReachesItsField) {
     auto d = std::make_shared<Divida>();
     d->setCodigo(QStringLiteral("11"));
-    m_fachada->incluirDivida(m_id, d);
-    m_fachada->salvarDividas(m_id);
+    m_fachada->dividas().incluir(m_id, d);
+    m_fachada->dividas().salvar(m_id);
     TfmDividas form;
     form.AtivarPendencia(m_host, m_id,
                          Pendencia(true, 1, QStringLiteral("m"), QStringLiteral("Descrição da dívida"),
-                                   TfmDividas::TituloFicha));
+                                   FichaDividas::Nome));
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), form.mmDiscriminacao);
 }

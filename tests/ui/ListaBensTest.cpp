@@ -32,9 +32,9 @@ protected:
             b->setDiscriminacao(texto);
             b->setValorAnoAnterior(anterior);
             b->setValorAnoAtual(atual);
-            m_fachada->incluirBem(m_id, b);
+            m_fachada->bens().incluir(m_id, b);
         }
-        m_fachada->salvarBens(m_id);
+        m_fachada->bens().salvar(m_id);
     }
 
     // Fills the record shown as the user does, field by field with Tab.
@@ -78,7 +78,7 @@ TEST_F(ListaBens, EmptyListShowsABlankRecordThatIsNeverStoredUntouched) {
     clicar(TNavigateBtn::nbLast);
     EXPECT_EQ(form->colecao()->quantidade(), 1);
     form->Desativar();
-    EXPECT_EQ(m_fachada->recuperarBens(m_id, Ordenacao::Arquivo)->quantidade(), 0);
+    EXPECT_EQ(m_fachada->bens().recuperar(m_id, Ordenacao::Arquivo)->quantidade(), 0);
     EXPECT_TRUE(bensGravados().isEmpty());
     EXPECT_TRUE(mensagens().isEmpty());
 }
@@ -294,7 +294,7 @@ TEST_F(ListaBens, PendingIssueWalksToItsItemAndField) {
     form = std::make_unique<TfmBens>();
     form->AtivarPendencia(m_host, m_id,
                           Pendencia(false, 2, QStringLiteral("Valor do bem  não informado"),
-                                    QStringLiteral("Valor do Bem ou Direito no ano atual"), TfmBens::TituloFicha));
+                                    QStringLiteral("Valor do Bem ou Direito no ano atual"), FichaBens::Nome));
     QApplication::processEvents();
     EXPECT_EQ(form->mmDiscriminacao->toPlainText(), QStringLiteral("Casa"));
     EXPECT_EQ(QApplication::focusWidget(), form->edValorAtual);
@@ -303,14 +303,14 @@ TEST_F(ListaBens, PendingIssueWalksToItsItemAndField) {
     // An item number past the end stops at the last record.
     form->AtivarPendencia(m_host, m_id,
                           Pendencia(true, 7, QStringLiteral("m"), QStringLiteral("Tipo do Bem ou Direito"),
-                                    TfmBens::TituloFicha));
+                                    FichaBens::Nome));
     QApplication::processEvents();
     EXPECT_EQ(form->mmDiscriminacao->toPlainText(), QStringLiteral("Terreno"));
     EXPECT_EQ(QApplication::focusWidget(), form->cbCodigo);
     form->Desativar();
     EXPECT_THROW(form->AtivarPendencia(m_host, m_id,
                                        Pendencia(true, 1, QStringLiteral("m"), QStringLiteral("Código do Dívida"),
-                                                 TfmBens::TituloFicha)),
+                                                 FichaBens::Nome)),
                  EErroZorb);
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(mensagens().isEmpty());

@@ -36,12 +36,12 @@ const CasoCampo kCamposContribuinte[] = {
 TEST_P(PendenciaContribuinte, FocusGoesToTheIssuesField) {
     const CasoCampo& c = GetParam();
     if (c.exterior) {
-        m_fachada->recuperarContribuinte(m_id)->endereco().setTipoEndereco(Endereco::Exterior);
+        m_fachada->contribuintes().recuperar(m_id)->endereco().setTipoEndereco(Endereco::Exterior);
     }
     TFMContribuinte form;
     form.AtivarPendencia(m_host, m_id,
                          Pendencia(true, 0, QStringLiteral("mensagem"), QString::fromUtf16(c.campo),
-                                   TFMContribuinte::TituloFicha));
+                                   FichaContribuinte::Nome));
     QApplication::processEvents();
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.controle));
@@ -58,7 +58,7 @@ TEST_F(PendenciaFicha, UnknownFieldRaisesAndLeavesTheFormShown) {
     try {
         form.AtivarPendencia(m_host, m_id,
                              Pendencia(true, 0, QStringLiteral("m"), QStringLiteral("Campo que não existe"),
-                                       TFMContribuinte::TituloFicha));
+                                       FichaContribuinte::Nome));
         FAIL() << "sem erro";
     } catch (const EErroZorb& e) {
         EXPECT_EQ(e.mensagem(), QStringLiteral("O campo pendente especificado não foi tratado pela ficha: "
@@ -75,9 +75,9 @@ TEST_F(PendenciaFicha, IssuesOfANewDeclarationReachTheirFields) {
     int vistas = 0;
     for (const Pendencia& p : lista) {
         std::unique_ptr<TFichaComCampos> form;
-        if (p.ficha == TFMContribuinte::TituloFicha) {
+        if (p.ficha == FichaContribuinte::Nome) {
             form = std::make_unique<TFMContribuinte>();
-        } else if (p.ficha == TFmInformacoesObrigatorias::TituloFicha) {
+        } else if (p.ficha == FichaInformacoesObrigatorias::Nome) {
             form = std::make_unique<TFmInformacoesObrigatorias>();
         } else {
             continue;

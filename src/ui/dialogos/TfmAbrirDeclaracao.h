@@ -1,7 +1,7 @@
 #pragma once
 // "Abrir declaração": choose one declaration of the index.
 
-#include "core/IdDeclaracao.h"
+#include "base/IdDeclaracao.h"
 
 #include <QDialog>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 // "Confirmação" asked for each declaration the delete dialog is about to delete.
 
-#include "core/IdDeclaracao.h"
+#include "base/IdDeclaracao.h"
 
 #include <QDialog>
 

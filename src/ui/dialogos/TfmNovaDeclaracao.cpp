@@ -1,8 +1,8 @@
 #include "ui/dialogos/TfmNovaDeclaracao.h"
 
-#include "core/FabricaZORB.h"
-#include "core/FachadaZORB.h"
-#include "core/NovaDeclaracao.h"
+#include "fachada/FabricaZORB.h"
+#include "fachada/FachadaZORB.h"
+#include "fachada/NovaDeclaracao.h"
 #include "ui/campos/CampoMascarado.h"
 #include "ui/dialogos/BotoesIndisponiveis.h"
 #include "ui/dialogos/TfrOpcaoDeclaracao.h"

@@ -2,7 +2,7 @@
 // "Nova declaração": the previous-year question, then the CPF and the name of the taxpayer, then the
 // model choice; the declaration is created and stored, and its identity returned.
 
-#include "core/IdDeclaracao.h"
+#include "base/IdDeclaracao.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "ui/dialogos/TfrExcluir.h"
 
-#include "core/FabricaZORB.h"
-#include "core/FachadaZORB.h"
+#include "fachada/FabricaZORB.h"
+#include "fachada/FachadaZORB.h"
 #include "ui/dialogos/TfrListaIdDeclaracoes.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "ui/dialogos/TfrListaIdDeclaracoes.h"
 
-#include "core/FabricaZORB.h"
-#include "core/FachadaZORB.h"
+#include "fachada/FabricaZORB.h"
+#include "fachada/FachadaZORB.h"
 #include "ui/dialogos/FigurasZORB.h"
 #include "util/TIni.h"
 

@@ -3,7 +3,7 @@
 // for the model and for a declaration written for delivery, sorted by a column header click. The
 // column and direction are kept in the settings file.
 
-#include "core/IdDeclaracao.h"
+#include "base/IdDeclaracao.h"
 #include "ui/fichas/TFrameGenerico.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "ui/fichas/TFichaComCampos.h"
 
-#include "core/FachadaZORB.h"
+#include "fachada/FachadaZORB.h"
 #include "model/Declaracao.h"
 #include "util/Excecoes.h"
 #include "util/TMsgErro.h"

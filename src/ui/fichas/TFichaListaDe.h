@@ -6,8 +6,8 @@
 // The form gives the facade operations of its family (OperacoesLista) and declares its fields over the
 // record shown (registro()).
 
-#include "core/Colecao.h"
-#include "core/FachadaZORB.h"
+#include "base/Colecao.h"
+#include "fachada/FachadaZORB.h"
 #include "model/Ordenacao.h"
 #include "ui/fichas/TFichaLista.h"
 #include "util/Excecoes.h"
@@ -15,26 +15,14 @@
 
 #include <memory>
 
-// The facade operations of one list family (assets, debts, ...).
-template <class T>
-struct OperacoesLista {
-    using Item = std::shared_ptr<T>;
-    std::shared_ptr<Colecao<T>> (FachadaZORB::*recuperar)(const IdDeclaracao&, int);
-    void (FachadaZORB::*incluir)(const IdDeclaracao&, Item);
-    void (FachadaZORB::*excluir)(const IdDeclaracao&, Item);
-    void (FachadaZORB::*atualizar)(const IdDeclaracao&, Item);
-    void (FachadaZORB::*salvar)(const IdDeclaracao&);
-    void (FachadaZORB::*mudarOrdenacao)(const IdDeclaracao&, int);
-};
-
-template <class T>
+template <class D>
 class TFichaListaDe : public TFichaLista {
 public:
+    using T = typename D::Item;
     using Item = std::shared_ptr<T>;
 
-    TFichaListaDe(QString titulo, ConfiguracaoLista configuracao, OperacoesLista<T> operacoes,
-                  QWidget* parent = nullptr)
-        : TFichaLista(std::move(titulo), std::move(configuracao), parent), m_op(operacoes) {
+    explicit TFichaListaDe(ConfiguracaoLista configuracao, QWidget* parent = nullptr)
+        : TFichaLista(D::Nome, std::move(configuracao), parent) {
         // A stored field: the facade is told the record changed, and the totals follow.
         m_campos.aoGravar = [this](TVinculo&) {
             atualizarAtual();
@@ -96,7 +84,7 @@ public:
     // The record shown (what the fields edit), the collection, the pending new record.
     T* registro() const { return m_atual.get(); }
     const Item& atual() const { return m_atual; }
-    const std::shared_ptr<Colecao<T>>& colecao() const { return m_colecao; }
+    const std::shared_ptr<Colecao<D>>& colecao() const { return m_colecao; }
     bool novoPendente() const { return m_novo != nullptr; }
 
 protected:
@@ -104,8 +92,14 @@ protected:
     virtual void preencherTabelas() {}
     // A new, blank record for the declaration.
     virtual Item novoItem() { return std::make_shared<T>(); }
-    // The code of a record, for the search by code.
-    virtual QString codigoDe(const T& /*item*/) const { return QString(); }
+    // The code of a record, for the search by code: the entity's codigo() when it has one.
+    virtual QString codigoDe(const T& item) const {
+        if constexpr (requires { item.codigo(); }) {
+            return QString(item.codigo());
+        } else {
+            return QString();
+        }
+    }
     // After a record is shown: the enabling rules that depend on its values.
     virtual void aoMostrarRegistro() {}
     virtual void mostrarTotais() {}
@@ -205,7 +199,7 @@ protected:
         }
         if (!m_novo) {
             m_novo = novoItem();
-            (f().*m_op.incluir)(idAtual(), m_novo);
+            familia().incluir(idAtual(), m_novo);
         }
         // A second insert while a new record is pending shows the same blank record.
         m_atual = m_novo;
@@ -227,7 +221,7 @@ protected:
         if (!mostrar) {
             mostrar = m_colecao->anterior(m_atual);
         }
-        (f().*m_op.excluir)(idAtual(), m_atual);
+        familia().excluir(idAtual(), m_atual);
         SetAlterado(true);
         m_atual = mostrar;
         if (m_colecao->vazia()) {
@@ -251,8 +245,8 @@ protected:
             armazenar();
         }
         m_ordem = ordem;
-        (f().*m_op.mudarOrdenacao)(idAtual(), ordem);
-        m_colecao = (f().*m_op.recuperar)(idAtual(), ordem);
+        familia().mudarOrdenacao(idAtual(), ordem);
+        m_colecao = familia().recuperar(idAtual(), ordem);
         mostrarOrdem(ordem == Ordenacao::Codigo);
         if (!m_atual || m_colecao->posicao(m_atual) < 0) {
             m_atual = m_colecao->primeiro();
@@ -317,7 +311,7 @@ protected:
 private:
     void carregarLista(const IdDeclaracao& id) {
         preencherTabelas();
-        m_colecao = (f().*m_op.recuperar)(id, m_ordem);
+        m_colecao = familia().recuperar(id, m_ordem);
         if (m_novo && m_colecao->posicao(m_novo) < 0) {
             m_novo.reset();
         }
@@ -330,15 +324,15 @@ private:
         }
     }
 
-    void salvarFicha() { (f().*m_op.salvar)(idAtual()); }
+    void salvarFicha() { familia().salvar(idAtual()); }
     // The facade is told the record shown changed.
     void atualizarAtual() {
         if (m_atual) {
-            const auto atualizar = m_op.atualizar;
-            (f().*atualizar)(idAtual(), m_atual);
+            familia().atualizar(idAtual(), m_atual);
         }
     }
-    FachadaZORB& f() const { return *fachada(); }
+    // The ficha's family on the facade: its registry.
+    CadastroLista<D>& familia() const { return fachada()->template ficha<D>(); }
 
     void removerNovo() {
         if (!m_novo) {
@@ -346,14 +340,13 @@ private:
         }
         Item novo = std::move(m_novo);
         m_novo.reset();
-        (f().*m_op.excluir)(idAtual(), novo);
+        familia().excluir(idAtual(), novo);
         if (m_atual == novo) {
             m_atual.reset();
         }
     }
 
-    OperacoesLista<T> m_op;
-    std::shared_ptr<Colecao<T>> m_colecao;
+    std::shared_ptr<Colecao<D>> m_colecao;
     Item m_atual;
     // The record inserted by the insert button and not yet stored.
     Item m_novo;

@@ -1,7 +1,7 @@
 #include "ui/fichas/TFrameGenerico.h"
 
-#include "core/FabricaZORB.h"
-#include "core/FachadaZORB.h"
+#include "fachada/FabricaZORB.h"
+#include "fachada/FachadaZORB.h"
 #include "util/TClasseStr.h"
 
 #include <QLayout>

@@ -2,7 +2,7 @@
 // Base of every ficha form: an embeddable panel the main window places in its ficha area.
 
 #include "check/Pendencia.h"
-#include "core/IdDeclaracao.h"
+#include "base/IdDeclaracao.h"
 
 #include <QPointer>
 #include <QString>

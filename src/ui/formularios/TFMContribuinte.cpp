@@ -1,6 +1,6 @@
 #include "ui/formularios/TFMContribuinte.h"
 
-#include "core/FachadaZORB.h"
+#include "fachada/FachadaZORB.h"
 #include "model/Contribuinte.h"
 #include "model/Declaracao.h"
 #include "ui/campos/CampoMascarado.h"
@@ -53,7 +53,7 @@ void somenteDigitos(QLineEdit* e) {
 
 } // namespace
 
-TFMContribuinte::TFMContribuinte(QWidget* parent) : TFichaRegistro(TituloFicha, parent) {
+TFMContribuinte::TFMContribuinte(QWidget* parent) : TFichaRegistro(FichaContribuinte::Nome, parent) {
     setObjectName(Classe);
     auto* principal = new QVBoxLayout(this);
 
@@ -249,30 +249,30 @@ TFMContribuinte::TFMContribuinte(QWidget* parent) : TFichaRegistro(TituloFicha, 
     connect(btCodigoExterior, &QPushButton::clicked, this, [this] { escolherCodigoExterior(); });
 
     definirCamposPendencia({
-        {QStringLiteral("Data de Nascimento"), edDataNascimento},
-        {QStringLiteral("Nome do Contribuinte"), edNome},
-        {QStringLiteral("CPF do Cônjuge"), edCPFConjuge},
-        {QStringLiteral("Título Eleitoral"), edTituloEleitoral},
-        {QStringLiteral("Código de Natureza da Ocupação"), cbNaturezaOcupacao},
-        {QStringLiteral("Código de Ocupação Principal"), edOcupacaoPrincipal},
-        {QStringLiteral("Nome do Logradouro"), edLogradouro},
-        {QStringLiteral("UF"), cbUF},
-        {QStringLiteral("CEP"), edCEP},
-        {QStringLiteral("Município"), edCidade},
-        {QStringLiteral("Cod. EX"), btCodigoExterior},
+        {FichaContribuinte::Campo::DataNascimento, edDataNascimento},
+        {FichaContribuinte::Campo::NomeContribuinte, edNome},
+        {FichaContribuinte::Campo::CPFConjuge, edCPFConjuge},
+        {FichaContribuinte::Campo::TituloEleitoral, edTituloEleitoral},
+        {FichaContribuinte::Campo::NaturezaOcupacao, cbNaturezaOcupacao},
+        {FichaContribuinte::Campo::OcupacaoPrincipal, edOcupacaoPrincipal},
+        {FichaContribuinte::Campo::Logradouro, edLogradouro},
+        {FichaContribuinte::Campo::UF, cbUF},
+        {FichaContribuinte::Campo::CEP, edCEP},
+        {FichaContribuinte::Campo::Municipio, edCidade},
+        {FichaContribuinte::Campo::CodigoExterior, btCodigoExterior},
     });
 }
 
 TFMContribuinte::~TFMContribuinte() = default;
 
 void TFMContribuinte::lerRegistro(const IdDeclaracao& id) {
-    cbNaturezaOcupacao->preencher(*fachada()->recuperarNaturezaOcupacao(), 30, 400);
-    cbUF->preencher(*fachada()->recuperarUFs(), 30, 150);
+    cbNaturezaOcupacao->preencher(*fachada()->recuperarTabela(TabelaCodigo::NaturezaOcupacao), 30, 400);
+    cbUF->preencher(*fachada()->recuperarTabela(TabelaCodigo::UFs), 30, 150);
     if (m_ocupacoes.vazia()) {
-        m_ocupacoes = TabelaCodigos::ocupacoes(*fachada()->recuperarOcupacaoPrincipal());
+        m_ocupacoes = TabelaCodigos::ocupacoes(*fachada()->recuperarTabela(TabelaCodigo::OcupacaoPrincipal));
     }
     m_declaracao = fachada()->recuperarDeclaracao(id);
-    m_contribuinte = fachada()->recuperarContribuinte(id);
+    m_contribuinte = fachada()->contribuintes().recuperar(id);
     lbCPF->setText(m_declaracao->id().cpfFormatado());
     // The masks of the address type come before the values that fill them.
     aplicarTipoEndereco(false);
@@ -285,7 +285,7 @@ void TFMContribuinte::aoCarregar() {
 }
 
 void TFMContribuinte::Salvar() {
-    fachada()->salvarContribuinte(idAtual());
+    fachada()->contribuintes().salvar(idAtual());
     salvarDeclaracao();
 }
 
@@ -338,7 +338,7 @@ void TFMContribuinte::escolherOcupacaoPrincipal() {
     }
     if (!m_janelaOcupacoes) {
         // The tree is built once and kept.
-        m_janelaOcupacoes = new TfrOcupacaoPrincipal(*fachada()->recuperarOcupacaoPrincipal(), this);
+        m_janelaOcupacoes = new TfrOcupacaoPrincipal(*fachada()->recuperarTabela(TabelaCodigo::OcupacaoPrincipal), this);
     }
     const QString codigo = m_janelaOcupacoes->escolher();
     if (codigo == TfrOcupacaoPrincipal::Nenhuma) {
@@ -352,7 +352,7 @@ void TFMContribuinte::escolherCodigoExterior() {
     if (!confirmarCampoAtual() || !m_contribuinte) {
         return;
     }
-    TfrEnderecoExterior janela(*fachada()->recuperarRepresentacoes(), this);
+    TfrEnderecoExterior janela(*fachada()->recuperarTabela(TabelaCodigo::Representacoes), this);
     const auto codigo = janela.escolher();
     if (!codigo) {
         return;

@@ -3,6 +3,7 @@
 // date, voter's card, the spouse's CPF, the nature of occupation and the main occupation, and the
 // address in Brazil or abroad.
 
+#include "model/FichaContribuinte.h"
 #include "ui/campos/TabelaCodigos.h"
 #include "ui/fichas/TFichaRegistro.h"
 
@@ -30,7 +31,6 @@ class TFMContribuinte : public TFichaRegistro {
     Q_OBJECT
 public:
     static inline const QString Classe = QStringLiteral("TFMContribuinte");
-    static inline const QString TituloFicha = QStringLiteral("Identificação do Contribuinte");
 
     explicit TFMContribuinte(QWidget* parent = nullptr);
     ~TFMContribuinte() override;

@@ -1,6 +1,6 @@
 #include "ui/formularios/TFmInformacoesObrigatorias.h"
 
-#include "core/FachadaZORB.h"
+#include "fachada/FachadaZORB.h"
 #include "model/Declaracao.h"
 #include "ui/campos/TVinculador.h"
 #include "util/Excecoes.h"
@@ -40,7 +40,7 @@ QWidget* pergunta(QGridLayout* grade, int linha, const QString& texto, QRadioBut
 
 } // namespace
 
-TFmInformacoesObrigatorias::TFmInformacoesObrigatorias(QWidget* parent) : TFichaRegistro(TituloFicha, parent) {
+TFmInformacoesObrigatorias::TFmInformacoesObrigatorias(QWidget* parent) : TFichaRegistro(FichaInformacoesObrigatorias::Nome, parent) {
     setObjectName(Classe);
     auto* principal = new QVBoxLayout(this);
     auto* grade = new QGridLayout();
@@ -83,11 +83,10 @@ TFmInformacoesObrigatorias::TFmInformacoesObrigatorias(QWidget* parent) : TFicha
     m_campos.aoGravar = [this](TVinculo&) { salvarDeclaracao(); };
 
     definirCamposPendencia({
-        {QStringLiteral("Pergunta \"Esta declaração é retificadora\""), rbRetificadoraSim},
-        {QStringLiteral("Pergunta \"Esta declaração é em conjunto\""), rbConjuntaSim},
-        {QStringLiteral("Pergunta \"O atual endereço é diferente do constante na última declaração\""),
-         rbMudancaEnderecoSim},
-        {QStringLiteral("Nº do recibo da declaração anterior"), edRecibo},
+        {FichaInformacoesObrigatorias::Campo::Retificadora, rbRetificadoraSim},
+        {FichaInformacoesObrigatorias::Campo::DeclaracaoConjunta, rbConjuntaSim},
+        {FichaInformacoesObrigatorias::Campo::MudancaEndereco, rbMudancaEnderecoSim},
+        {FichaInformacoesObrigatorias::Campo::NumeroRecibo, edRecibo},
     });
 }
 

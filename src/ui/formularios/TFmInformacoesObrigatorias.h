@@ -3,6 +3,7 @@
 // address, rectifying declaration, joint declaration) and the receipt number of the declaration a
 // rectifying one replaces. Every answer is stored at once.
 
+#include "model/FichaInformacoesObrigatorias.h"
 #include "ui/fichas/TFichaRegistro.h"
 #include "util/Tipos.h"
 
@@ -17,7 +18,6 @@ class TFmInformacoesObrigatorias : public TFichaRegistro {
     Q_OBJECT
 public:
     static inline const QString Classe = QStringLiteral("TFmInformacoesObrigatorias");
-    static inline const QString TituloFicha = QStringLiteral("Outras Informações Obrigatórias");
 
     explicit TFmInformacoesObrigatorias(QWidget* parent = nullptr);
 

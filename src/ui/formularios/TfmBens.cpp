@@ -16,8 +16,6 @@
 
 namespace {
 
-const QString kCodigoInvalido = QStringLiteral("Código de bem/direito em branco ou inválido");
-
 ConfiguracaoLista configuracaoBens() {
     ConfiguracaoLista c;
     c.hints = {QStringLiteral("Primeiro bem"), QStringLiteral("Bem anterior"),   QStringLiteral("Próximo bem"),
@@ -29,14 +27,9 @@ ConfiguracaoLista configuracaoBens() {
     return c;
 }
 
-OperacoesLista<Bem> operacoesBens() {
-    return {&FachadaZORB::recuperarBens, &FachadaZORB::incluirBem,   &FachadaZORB::excluirBem,
-            &FachadaZORB::atualizarBem,  &FachadaZORB::salvarBens,   &FachadaZORB::mudarOrdenacaoBens};
-}
-
 } // namespace
 
-TfmBens::TfmBens(QWidget* parent) : TFichaListaDe<Bem>(TituloFicha, configuracaoBens(), operacoesBens(), parent) {
+TfmBens::TfmBens(QWidget* parent) : TFichaPatrimonio(configuracaoBens(), parent) {
     setObjectName(Classe);
     QWidget* area = areaRegistro();
     auto* grade = new QGridLayout(area);
@@ -98,14 +91,10 @@ TfmBens::TfmBens(QWidget* parent) : TFichaListaDe<Bem>(TituloFicha, configuracao
     grade->setColumnStretch(4, 1);
     grade->setRowStretch(2, 1);
 
-    const BlocoTotais totais = montarTotais(areaTotais());
-    lbTotalAnterior = totais.anterior;
-    lbTotalAtual = totais.atual;
-
     // The fields of the record shown.
     TVinculador<Bem> bem(m_campos, [this] { return registro(); });
     bem.codigo(cbCodigo, lbDescricaoCodigo, &Bem::codigo, &Bem::setCodigo)
-        .textoInvalido(kCodigoInvalido)
+        .textoInvalido(FichaBens::CodigoInvalido)
         .validar(&Bem::validarCodigoBem)
         .depois([this] { aplicarCodigo(); });
     bem.memo(mmDiscriminacao, 512, &Bem::discriminacao, &Bem::setDiscriminacao);
@@ -116,8 +105,8 @@ TfmBens::TfmBens(QWidget* parent) : TFichaListaDe<Bem>(TituloFicha, configuracao
            cbPais, lbDescricaoPais,
            [](const Bem& b) { return b.codigoPais() == 0 ? QString() : TabelaCodigos::codigoPais(b.codigoPais()); },
            [](Bem& b, const QString& pais) { b.setCodigoPais(pais.toInt()); })
-        .numerico(3, kCodigoInvalido)
-        .textoInvalido(QStringLiteral("Código de pais inválido"))
+        .numerico(3, FichaBens::CodigoInvalido)
+        .textoInvalido(FichaBens::PaisInvalido)
         .validar([](const QString& pais) { Bem::validarPaisBem(pais.toInt()); });
     bem.moeda(edValorAnterior, &Bem::valorAnoAnterior, &Bem::setValorAnoAnterior);
     bem.moeda(edValorAtual, &Bem::valorAnoAtual, &Bem::setValorAnoAtual);
@@ -126,12 +115,12 @@ TfmBens::TfmBens(QWidget* parent) : TFichaListaDe<Bem>(TituloFicha, configuracao
     connect(btRepetir, &QPushButton::clicked, this, [this] { repetir(); });
 
     definirCamposPendencia({
-        {QStringLiteral("Tipo do Bem ou Direito"), cbCodigo},
-        {QStringLiteral("Localizacao do bem ou direito"), rbBrasil},
-        {QStringLiteral("Código do país onde se localiza o bem"), cbPais},
-        {QStringLiteral("Descricao do bem ou direito"), mmDiscriminacao},
-        {QStringLiteral("Valor do Bem ou Direito no ano anterior"), edValorAnterior},
-        {QStringLiteral("Valor do Bem ou Direito no ano atual"), edValorAtual},
+        {FichaBens::Campo::Tipo, cbCodigo},
+        {FichaBens::Campo::Localizacao, rbBrasil},
+        {FichaBens::Campo::Pais, cbPais},
+        {FichaBens::Campo::Discriminacao, mmDiscriminacao},
+        {FichaBens::Campo::ValorAnterior, edValorAnterior},
+        {FichaBens::Campo::ValorAtual, edValorAtual},
     });
 }
 
@@ -141,12 +130,12 @@ void TfmBens::Carregar(const IdDeclaracao& id) {
     lbRepetir->setText(QStringLiteral("Repete em 31/12/2002 o valor em reais de 31/12/2001"));
     lbNaoResidenteAnterior->hide();
     lbNaoResidenteAtual->hide();
-    TFichaListaDe<Bem>::Carregar(id);
+    TFichaPatrimonio::Carregar(id);
 }
 
 void TfmBens::preencherTabelas() {
-    cbCodigo->preencher(*fachada()->recuperarTipoBens(), 30, 400);
-    cbPais->preencher(*fachada()->recuperarPaises(), 40, 300);
+    cbCodigo->preencher(*fachada()->recuperarTabela(TabelaCodigo::TipoBens), 30, 400);
+    cbPais->preencher(*fachada()->recuperarTabela(TabelaCodigo::Paises), 40, 300);
     if (caixaPesquisaCodigo() != nullptr) {
         caixaPesquisaCodigo()->preencher(cbCodigo->tabela(), 30, 400);
     }
@@ -188,12 +177,4 @@ void TfmBens::repetir() {
     m_campos.carregar();
     registroAlterado();
     edValorAtual->setFocus(Qt::OtherFocusReason);
-}
-
-void TfmBens::mostrarTotais() {
-    if (!fachada()) {
-        return;
-    }
-    lbTotalAnterior->setText(Formatador::formatarValor(fachada()->totalBensAnoAnterior(idAtual())));
-    lbTotalAtual->setText(Formatador::formatarValor(fachada()->totalBensAnoAtual(idAtual())));
 }

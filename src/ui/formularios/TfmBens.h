@@ -1,8 +1,8 @@
 #pragma once
 // "Bens e Direitos": the assets and rights, one record at a time.
 
-#include "model/Bem.h"
-#include "ui/fichas/TFichaListaDe.h"
+#include "model/FichaBens.h"
+#include "ui/formularios/TFichaPatrimonio.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,11 +14,10 @@ class TCaixaCodigo;
 template <class E>
 class TCampoEscolha;
 
-class TfmBens : public TFichaListaDe<Bem> {
+class TfmBens : public TFichaPatrimonio<FichaBens> {
     Q_OBJECT
 public:
     static inline const QString Classe = QStringLiteral("TfmBens");
-    static inline const QString TituloFicha = QStringLiteral("Bens e Direitos");
 
     explicit TfmBens(QWidget* parent = nullptr);
 
@@ -40,14 +39,10 @@ public:
     QLineEdit* edValorAtual = nullptr;
     QPushButton* btRepetir = nullptr;
     QLabel* lbRepetir = nullptr;
-    TBevelLabel* lbTotalAnterior = nullptr;
-    TBevelLabel* lbTotalAtual = nullptr;
 
 protected:
     void preencherTabelas() override;
-    QString codigoDe(const Bem& bem) const override { return bem.codigo(); }
     void aoMostrarRegistro() override;
-    void mostrarTotais() override;
 
 private:
     // Code "61" is an account in Brazil and "62" one abroad: the location follows and is locked.

@@ -24,15 +24,9 @@ ConfiguracaoLista configuracaoDividas() {
     return c;
 }
 
-OperacoesLista<Divida> operacoesDividas() {
-    return {&FachadaZORB::recuperarDividas,  &FachadaZORB::incluirDivida, &FachadaZORB::excluirDivida,
-            &FachadaZORB::atualizarDivida,   &FachadaZORB::salvarDividas, &FachadaZORB::mudarOrdenacaoDividas};
-}
-
 } // namespace
 
-TfmDividas::TfmDividas(QWidget* parent)
-    : TFichaListaDe<Divida>(TituloFicha, configuracaoDividas(), operacoesDividas(), parent) {
+TfmDividas::TfmDividas(QWidget* parent) : TFichaPatrimonio(configuracaoDividas(), parent) {
     setObjectName(Classe);
     QWidget* area = areaRegistro();
     auto* grade = new QGridLayout(area);
@@ -57,13 +51,9 @@ TfmDividas::TfmDividas(QWidget* parent)
     grade->setColumnStretch(3, 1);
     grade->setRowStretch(2, 1);
 
-    const BlocoTotais totais = montarTotais(areaTotais());
-    lbTotalAnterior = totais.anterior;
-    lbTotalAtual = totais.atual;
-
     TVinculador<Divida> divida(m_campos, [this] { return registro(); });
     divida.codigo(cbCodigo, lbDescricaoCodigo, &Divida::codigo, &Divida::setCodigo)
-        .textoInvalido(QStringLiteral("Código de dívida/obrigação em branco ou inválido"))
+        .textoInvalido(FichaDividas::CodigoInvalido)
         .validar(&Divida::validarCodigoDivida);
     divida.memo(mmDiscriminacao, 250, &Divida::discriminacao, &Divida::setDiscriminacao);
     divida.moeda(edValorAnterior, &Divida::valorAnoAnterior, &Divida::setValorAnoAnterior);
@@ -71,30 +61,22 @@ TfmDividas::TfmDividas(QWidget* parent)
     definirPrimeiroCampo(cbCodigo);
 
     definirCamposPendencia({
-        {QStringLiteral("Código do Dívida"), cbCodigo},
-        {QStringLiteral("Descrição da dívida"), mmDiscriminacao},
-        {QStringLiteral("Valor da Dívida no ano anterior"), edValorAnterior},
-        {QStringLiteral("Valor da Dívida no ano atual"), edValorAtual},
+        {FichaDividas::Campo::Codigo, cbCodigo},
+        {FichaDividas::Campo::Discriminacao, mmDiscriminacao},
+        {FichaDividas::Campo::ValorAnterior, edValorAnterior},
+        {FichaDividas::Campo::ValorAtual, edValorAtual},
     });
 }
 
 void TfmDividas::Carregar(const IdDeclaracao& id) {
     lbValorAnterior->setText(QStringLiteral("Situação em 31/12/2001(R$)"));
     lbValorAtual->setText(QStringLiteral("Situação em 31/12/2002(R$)"));
-    TFichaListaDe<Divida>::Carregar(id);
+    TFichaPatrimonio::Carregar(id);
 }
 
 void TfmDividas::preencherTabelas() {
-    cbCodigo->preencher(*fachada()->recuperarTipoDivida(), 30, 400);
+    cbCodigo->preencher(*fachada()->recuperarTabela(TabelaCodigo::TipoDivida), 30, 400);
     if (caixaPesquisaCodigo() != nullptr) {
         caixaPesquisaCodigo()->preencher(cbCodigo->tabela(), 30, 400);
     }
-}
-
-void TfmDividas::mostrarTotais() {
-    if (!fachada()) {
-        return;
-    }
-    lbTotalAnterior->setText(Formatador::formatarValor(fachada()->totalDividasAnoAnterior(idAtual())));
-    lbTotalAtual->setText(Formatador::formatarValor(fachada()->totalDividasAnoAtual(idAtual())));
 }

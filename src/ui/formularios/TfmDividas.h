@@ -1,8 +1,8 @@
 #pragma once
 // "Dívidas e Ônus Reais": the debts and real charges, one record at a time.
 
-#include "model/Divida.h"
-#include "ui/fichas/TFichaListaDe.h"
+#include "model/FichaDividas.h"
+#include "ui/formularios/TFichaPatrimonio.h"
 
 class QLabel;
 class QLineEdit;
@@ -10,11 +10,10 @@ class QPlainTextEdit;
 class TBevelLabel;
 class TCaixaCodigo;
 
-class TfmDividas : public TFichaListaDe<Divida> {
+class TfmDividas : public TFichaPatrimonio<FichaDividas> {
     Q_OBJECT
 public:
     static inline const QString Classe = QStringLiteral("TfmDividas");
-    static inline const QString TituloFicha = QStringLiteral("Dívidas e Ônus Reais");
 
     explicit TfmDividas(QWidget* parent = nullptr);
 
@@ -28,11 +27,7 @@ public:
     QLabel* lbValorAtual = nullptr;
     QLineEdit* edValorAnterior = nullptr;
     QLineEdit* edValorAtual = nullptr;
-    TBevelLabel* lbTotalAnterior = nullptr;
-    TBevelLabel* lbTotalAtual = nullptr;
 
 protected:
     void preencherTabelas() override;
-    QString codigoDe(const Divida& divida) const override { return divida.codigo(); }
-    void mostrarTotais() override;
 };

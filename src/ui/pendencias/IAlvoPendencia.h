@@ -3,7 +3,7 @@
 // the issue and puts the cursor on its field.
 
 #include "check/Pendencia.h"
-#include "core/IdDeclaracao.h"
+#include "base/IdDeclaracao.h"
 
 class IAlvoPendencia {
 public:

@@ -1,8 +1,8 @@
 #include "ui/pendencias/TfmPendencia.h"
 #include "ui/dialogos/BotoesIndisponiveis.h"
 
-#include "core/FabricaZORB.h"
-#include "core/FachadaZORB.h"
+#include "fachada/FabricaZORB.h"
+#include "fachada/FachadaZORB.h"
 #include "model/Declaracao.h"
 #include "ui/pendencias/IAlvoPendencia.h"
 #include "ui/pendencias/TPanelLink.h"

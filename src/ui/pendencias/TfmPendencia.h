@@ -4,7 +4,7 @@
 // it inside itself.
 
 #include "check/Pendencia.h"
-#include "core/IdDeclaracao.h"
+#include "base/IdDeclaracao.h"
 
 #include <QPointer>
 #include <QWidget>

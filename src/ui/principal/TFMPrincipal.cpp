@@ -1,7 +1,7 @@
 #include "ui/principal/TFMPrincipal.h"
 
-#include "core/FabricaZORB.h"
-#include "core/FachadaZORB.h"
+#include "fachada/FabricaZORB.h"
+#include "fachada/FachadaZORB.h"
 #include "model/Declaracao.h"
 #include "ui/dialogos/FigurasZORB.h"
 #include "ui/dialogos/TfmAbrirDeclaracao.h"

@@ -4,7 +4,7 @@
 // when the settings ask for it. Every command of the program is a menu item and, for the common ones,
 // a tool button.
 
-#include "core/IdDeclaracao.h"
+#include "base/IdDeclaracao.h"
 #include "ui/pendencias/IAlvoPendencia.h"
 
 #include <QHash>

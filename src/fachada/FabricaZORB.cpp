@@ -1,0 +1,51 @@
+#include "fachada/FabricaZORB.h"
+
+#include "fachada/FachadaZORB.h"
+#include "store/RepositorioConjugeXML.h"
+#include "store/RepositorioContribuinteXML.h"
+#include "store/RepositorioZORBXML.h"
+#include "store/SecoesXML.h"
+#include "tables/CadastroTabelas.h"
+#include "tables/RepositorioTabelasArquivo.h"
+#include "util/TIni.h"
+
+namespace {
+
+std::shared_ptr<FachadaZORB>& fachadaDoPrograma() {
+    static std::shared_ptr<FachadaZORB> fachada;
+    return fachada;
+}
+
+std::shared_ptr<FachadaZORB> montar() {
+    const std::shared_ptr<TIni> ini = TIni::obter();
+
+    // The main XML store, and the code tables.
+    auto repositorio = std::make_shared<RepositorioZORBXML>(ini->PastaDados());
+    std::shared_ptr<CadastroTabelas> tabelas =
+        CadastroTabelas::criar(std::make_shared<RepositorioTabelasArquivo>(ini->PastaTabelas()));
+
+    // One registry per ficha, over its section store.
+    auto repositorioContribuinte = std::make_shared<RepositorioContribuinteXML>(repositorio);
+    CadastrosDeclaracao cadastros;
+    cadastros.contribuintes = std::make_shared<CadastroContribuintes>(repositorioContribuinte);
+    cadastros.conjuges =
+        std::make_shared<CadastroConjuges>(std::make_shared<RepositorioConjugeXML>(repositorio, repositorioContribuinte));
+    cadastros.bens = std::make_shared<CadastroBens>(SecoesXML::criarLista<FichaBens>(repositorio));
+    cadastros.dividas = std::make_shared<CadastroDividas>(SecoesXML::criarLista<FichaDividas>(repositorio));
+
+    // The store hands the registries to every declaration it builds; the facade's families are them.
+    repositorio->definirCadastros(cadastros);
+    return std::make_shared<FachadaZORB>(repositorio, std::move(cadastros), std::move(tabelas));
+}
+
+} // namespace
+
+std::shared_ptr<FachadaZORB> FabricaZORB::obterFachada() {
+    std::shared_ptr<FachadaZORB>& fachada = fachadaDoPrograma();
+    if (!fachada) {
+        fachada = montar();
+    }
+    return fachada;
+}
+
+void FabricaZORB::descartarFachada() { fachadaDoPrograma().reset(); }

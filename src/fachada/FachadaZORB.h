@@ -1,0 +1,59 @@
+#pragma once
+// The one object through which the windows, the command-line tool, the delivery writer, the imports
+// and the printouts reach every declaration operation. It holds no logic and lets every exception
+// through unchanged: the lifecycle of whole declarations forwards to the declaration store, each
+// ficha family is its registry (fachada.bens().incluir(id, bem)), and the code tables come from the
+// table registry.
+
+#include "base/ColecaoIdDeclaracoes.h"
+#include "base/IdDeclaracao.h"
+#include "model/CadastrosDeclaracao.h"
+#include "tables/IIteratorTabela.h"
+#include "util/IConsultaTabelas.h"
+
+#include <memory>
+
+class CadastroTabelas;
+class Declaracao;
+class IRepositorioDeclaracao;
+
+class FachadaZORB {
+public:
+    // Built once by FabricaZORB; ERepositorioError when the bundle lacks a registry.
+    FachadaZORB(std::shared_ptr<IRepositorioDeclaracao> declaracoes, CadastrosDeclaracao cadastros,
+                std::shared_ptr<CadastroTabelas> tabelas);
+    ~FachadaZORB();
+    FachadaZORB(const FachadaZORB&) = delete;
+    FachadaZORB& operator=(const FachadaZORB&) = delete;
+
+    // ---- Declaration lifecycle ----
+    // The open declaration of the identity (a new empty one of its model when the store holds none).
+    std::shared_ptr<Declaracao> recuperarDeclaracao(const IdDeclaracao& id);
+    void salvarDeclaracao(const IdDeclaracao& id);
+    bool existeDeclaracao(const IdDeclaracao& id);
+    void excluirDeclaracao(const IdDeclaracao& id);
+    void fecharDeclaracao();
+    std::shared_ptr<ColecaoIdDeclaracoes> listarIdDeclaracoes();
+    // None when no declaration of the index has that identifier.
+    std::shared_ptr<IdDeclaracao> procurarIdDeclaracao(const QString& identificador);
+
+    // ---- Ficha families ----
+    CadastroContribuintes& contribuintes() const { return *m_cadastros.contribuintes; }
+    CadastroConjuges& conjuges() const { return *m_cadastros.conjuges; }
+    CadastroBens& bens() const { return *m_cadastros.bens; }
+    CadastroDividas& dividas() const { return *m_cadastros.dividas; }
+    // The family of the ficha of descriptor D, for the code written once for every ficha (see
+    // CadastrosDeclaracao::daFicha).
+    template <class D, class... Familia>
+    auto& ficha() const {
+        return m_cadastros.daFicha<D, Familia...>();
+    }
+
+    // ---- Code tables, for the forms' lists ----
+    std::shared_ptr<IIteratorTabela> recuperarTabela(TabelaCodigo tabela);
+
+private:
+    std::shared_ptr<IRepositorioDeclaracao> m_declaracoes;
+    CadastrosDeclaracao m_cadastros;
+    std::shared_ptr<CadastroTabelas> m_tabelas;
+};

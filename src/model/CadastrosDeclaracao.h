@@ -1,0 +1,79 @@
+#pragma once
+// The registries of every ficha of a declaration, built once by the factory and handed to the store
+// (which gives them to every declaration it builds) and to the facade (whose families they are).
+//
+// percorrer lists them in the order of the declaration check, the declaration's own checks at their
+// places among them: it is the one place that order is written. The declaration walks it to check,
+// save and load; the facade walks it to find a ficha's registry by its descriptor.
+
+#include "model/CadastroConjuges.h"
+#include "model/CadastroContribuintes.h"
+#include "model/FichaBens.h"
+#include "model/FichaDividas.h"
+#include "util/Excecoes.h"
+
+#include <memory>
+#include <type_traits>
+
+// Which declarations a step belongs to.
+enum class ModeloFicha { Ambos, Completa, Simplificada };
+
+// The declaration's own checks, at their places in the order.
+enum class EtapaPropria {
+    Identificacao, // the identity's CPF and name
+    Perguntas,     // the mandatory questions and the previous receipt number
+    ImpostoPago,   // the tax paid abroad and the complementary tax of a complete declaration
+};
+
+class CadastrosDeclaracao {
+public:
+    std::shared_ptr<CadastroContribuintes> contribuintes;
+    std::shared_ptr<CadastroConjuges> conjuges;
+    std::shared_ptr<CadastroBens> bens;
+    std::shared_ptr<CadastroDividas> dividas;
+
+    // Calls visitar(etapa, modelo) for every step in check order: etapa is an EtapaPropria or a
+    // registry. ERepositorioError "Declaração sem o cadastro de ..." when a registry is missing.
+    template <class Visitante>
+    void percorrer(Visitante&& visitar) const {
+        // The rural fichas come first, once they join.
+        visitar(EtapaPropria::Identificacao, ModeloFicha::Ambos);
+        visitar(exigir(contribuintes, u"contribuintes"), ModeloFicha::Ambos);
+        visitar(EtapaPropria::Perguntas, ModeloFicha::Ambos);
+        visitar(exigir(conjuges, u"cônjuges"), ModeloFicha::Ambos);
+        // The estate executor comes here.
+        visitar(exigir(bens, u"bens"), ModeloFicha::Ambos);
+        visitar(exigir(dividas, u"dívidas"), ModeloFicha::Ambos);
+        // Then income from legal entities and variable income (both models); income from individuals
+        // and abroad, exempt and exclusively-taxed income (complete model), before the tax paid.
+        visitar(EtapaPropria::ImpostoPago, ModeloFicha::Completa);
+        // Then dependents and payments (complete model), other income and tax paid (simplified).
+    }
+
+    // The registry of the ficha of descriptor D, seen as Familia: by default the generic registry of
+    // a list or a single-record ficha; a registry class of its own (CadastroPatrimonio<D>) gives
+    // its own operations too. ERepositorioError when no registry of the bundle is one.
+    template <class D, class Familia = std::conditional_t<requires { &D::verificarItem; }, CadastroLista<D>,
+                                                          CadastroEntidade<D>>>
+    Familia& daFicha() const {
+        Familia* achado = nullptr;
+        percorrer([&](auto&& etapa, ModeloFicha) {
+            if constexpr (std::is_base_of_v<Familia, std::remove_cvref_t<decltype(etapa)>>) {
+                achado = &etapa;
+            }
+        });
+        if (achado == nullptr) {
+            throw ERepositorioError(QStringLiteral("Declaração sem o cadastro da ficha ") + D::Nome);
+        }
+        return *achado;
+    }
+
+private:
+    template <class C>
+    static C& exigir(const std::shared_ptr<C>& cadastro, const char16_t* nome) {
+        if (!cadastro) {
+            throw ERepositorioError(QStringLiteral("Declaração sem o cadastro de ") + QString::fromUtf16(nome));
+        }
+        return *cadastro;
+    }
+};

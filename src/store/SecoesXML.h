@@ -1,0 +1,37 @@
+#pragma once
+// The table of the declaration file's sections: for each ficha (by its descriptor), its section
+// element, the sibling after which a missing section is created, the mapping of its entities, its
+// blank rule and its error texts. The section stores are built from it; nothing else names a
+// section.
+
+#include "model/FichaBens.h"
+#include "model/FichaContribuinte.h"
+#include "model/FichaDividas.h"
+#include "store/RepositorioEntidadeXML.h"
+#include "store/RepositorioListaXML.h"
+
+#include <memory>
+
+namespace SecoesXML {
+
+// The row of a list ficha and of a single-record ficha.
+template <class D>
+ConfiguracaoListaXML<typename D::Item> lista();
+template <class D>
+ConfiguracaoEntidadeXML<typename D::Item> entidade();
+
+// The rows, in file order.
+template <>
+ConfiguracaoEntidadeXML<Contribuinte> entidade<FichaContribuinte>();
+template <>
+ConfiguracaoListaXML<Bem> lista<FichaBens>();
+template <>
+ConfiguracaoListaXML<Divida> lista<FichaDividas>();
+
+// The section store of a list ficha over the main store.
+template <class D>
+std::shared_ptr<RepositorioListaXML<D>> criarLista(const std::shared_ptr<IRepositorioZORBXML>& repositorio) {
+    return std::make_shared<RepositorioListaXML<D>>(repositorio, lista<D>());
+}
+
+} // namespace SecoesXML
