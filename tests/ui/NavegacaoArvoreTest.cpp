@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ struct CasoPasso {
     QString proxima;
     QString anterior;
 };
+
+void PrintTo(const CasoPasso& caso, std::ostream* saida) {
+    *saida << caso.nome;
+}
 
 class PassoNaArvore : public ::testing::TestWithParam<CasoPasso> {};
 
@@ -165,6 +170,10 @@ struct CasoListas {
     QStringList proximas;
     QStringList menuFichas;
 };
+
+void PrintTo(const CasoListas& caso, std::ostream* saida) {
+    *saida << caso.nome;
+}
 
 class ListasDoNo : public ::testing::TestWithParam<CasoListas> {};
 
@@ -292,6 +301,10 @@ struct CasoLocalizar {
     QString ficha;
     QString no;
 };
+
+void PrintTo(const CasoLocalizar& caso, std::ostream* saida) {
+    *saida << caso.nome;
+}
 
 class LocalizarFicha : public ::testing::TestWithParam<CasoLocalizar> {};
 
