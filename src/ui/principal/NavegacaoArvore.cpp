@@ -132,9 +132,9 @@ QStringList NavegacaoArvore::menuFichas(qsizetype posicao) const {
 }
 
 qsizetype NavegacaoArvore::LocalizarFicha(const QString& nome) const {
-    // The rural fichas of Brazil and abroad share their forms, and so their titles: their issues name
-    // the node, whose text ends in "Brasil" or "Exterior". The income ficha of individuals and abroad
-    // is named by its form's title although it mentions "Exterior".
+    // The rural fichas of Brazil and abroad share their forms, and so their titles: their pending
+    // issues name the node, whose text ends in "Brasil" or "Exterior". The income ficha of individuals
+    // and abroad is named by its form's title although it mentions "Exterior".
     const bool peloFormulario =
         nome == u"Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior" ||
         (!nome.contains(u"Exterior") && !nome.contains(u"Brasil"));

@@ -27,8 +27,6 @@ public:
     explicit NavegacaoArvore(QList<NoArvoreFichas> nos = {}, TemFicha temFicha = {},
                              TituloFicha tituloFicha = {});
 
-    qsizetype quantidade() const { return m_nos.size(); }
-    const NoArvoreFichas& no(qsizetype posicao) const { return m_nos.at(posicao); }
     QString texto(qsizetype posicao) const { return m_nos.at(posicao).texto; }
     bool temFicha(qsizetype posicao) const;
     // The title of the form at a node that has a ficha.
