@@ -39,8 +39,10 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+
+#include <span>
+#include <utility>
 
 namespace {
 
@@ -101,8 +103,177 @@ private:
     bool m_antes;
 };
 
-QIcon iconePadrao(QStyle* estilo, const QString& tema, QStyle::StandardPixmap padrao) {
-    return QIcon::fromTheme(tema, estilo->standardIcon(padrao));
+using A = AcaoPrincipal;
+
+// An entry of a menu: a command, a separator, or a submenu with its object name, caption and entries.
+// A submenu may hang from a command, which then stands for it in the menu and on the tool bar.
+struct ItemMenu {
+    enum class Tipo { Comando, Separador, Submenu };
+    Tipo tipo = Tipo::Comando;
+    AcaoPrincipal acao = A::Nova;
+    bool doComando = false;
+    const char16_t* nome = nullptr;
+    const char16_t* texto = nullptr;
+    const ItemMenu* itens = nullptr;
+    std::size_t quantidade = 0;
+
+    std::span<const ItemMenu> entradas() const { return {itens, quantidade}; }
+};
+
+constexpr ItemMenu item(AcaoPrincipal acao) {
+    return ItemMenu{.acao = acao};
+}
+
+constexpr ItemMenu kSeparador{.tipo = ItemMenu::Tipo::Separador};
+
+template <std::size_t N>
+constexpr ItemMenu submenu(const char16_t* nome, const char16_t* texto, const ItemMenu (&itens)[N]) {
+    return ItemMenu{
+        .tipo = ItemMenu::Tipo::Submenu, .nome = nome, .texto = texto, .itens = itens, .quantidade = N};
+}
+
+template <std::size_t N>
+constexpr ItemMenu menuDoComando(AcaoPrincipal acao, const char16_t* nome, const char16_t* texto,
+                                 const ItemMenu (&itens)[N]) {
+    ItemMenu m = submenu(nome, texto, itens);
+    m.acao = acao;
+    m.doComando = true;
+    return m;
+}
+
+constexpr ItemMenu kMenuImprimir[] = {item(A::ImprimirDeclaracao), item(A::ImprimirRecibo),
+                                      item(A::ImprimirDarf), item(A::ImprimirDarfBarras)};
+
+constexpr ItemMenu kMenuDeclaracao[] = {
+    item(A::Nova),
+    item(A::Abrir),
+    item(A::Fechar),
+    item(A::Excluir),
+    kSeparador,
+    item(A::ConfigurarImpressora),
+    menuDoComando(A::Imprimir, u"menuImprimir", u"&Imprimir ...", kMenuImprimir),
+    kSeparador,
+    item(A::ImportarExercicioAnterior),
+    item(A::VerificarPendencias),
+    item(A::GravarParaEntrega),
+    item(A::TransmitirInternet),
+    kSeparador,
+    item(A::Sair),
+};
+
+constexpr ItemMenu kMenuRural[] = {item(A::IrRuralBrasil), item(A::IrRuralExterior)};
+
+constexpr ItemMenu kMenuPreenchimento[] = {
+    item(A::IrCompleta),
+    item(A::IrSimplificada),
+    item(A::IrResumo),
+    kSeparador,
+    item(A::ComprovanteRendimentos),
+    item(A::ImportarCarneLeao),
+    kSeparador,
+    submenu(u"miRural", u"Atividade &Rural", kMenuRural),
+    kSeparador,
+    item(A::ImportarGanhosCapital),
+    item(A::IrGanhosCapital),
+    item(A::ImportarMoedaEstrangeira),
+    item(A::IrGanhosCapitalMoedaEstrangeira),
+    item(A::IrRendaVariavel),
+};
+
+constexpr ItemMenu kMenuSeguranca[] = {item(A::GravarCopia), item(A::RestaurarCopia)};
+
+constexpr ItemMenu kMenuFerramentas[] = {
+    item(A::Converter),
+    kSeparador,
+    item(A::Calculadora),
+    submenu(u"miSeguranca", u"Có&pia de segurança ", kMenuSeguranca),
+    kSeparador,
+    item(A::MostrarArvore),
+    item(A::MostrarPendencias),
+};
+
+constexpr ItemMenu kMenuImprimirAjuda[] = {item(A::ImprimirInstrucoes), item(A::ImprimirComoFazer),
+                                           item(A::ImprimirPerguntas), item(A::ImprimirTodoAjuda)};
+
+constexpr ItemMenu kMenuAjuda[] = {
+    item(A::AjudaConteudo),
+    item(A::Tutorial),
+    item(A::AjudaInstrucoes),
+    item(A::ComoFazer),
+    item(A::PerguntasFrequentes),
+    item(A::BuscaPalavraChave),
+    submenu(u"miImprimirAjuda", u"Imprimir o ajuda", kMenuImprimirAjuda),
+    kSeparador,
+    item(A::OutrosProgramas),
+    item(A::OitentaAnos),
+    kSeparador,
+    item(A::Sobre),
+};
+
+constexpr ItemMenu kBarraFerramentas[] = {
+    item(A::Nova),
+    item(A::Abrir),
+    item(A::Fechar),
+    item(A::FichaAnterior),
+    item(A::ProximaFicha),
+    item(A::MostrarArvore),
+    item(A::MostrarPendencias),
+    kSeparador,
+    item(A::VerificarPendencias),
+    item(A::Imprimir),
+    item(A::GravarParaEntrega),
+    item(A::TransmitirInternet),
+    kSeparador,
+    item(A::GravarCopia),
+    item(A::RestaurarCopia),
+    item(A::Calculadora),
+    kSeparador,
+    item(A::BuscaPalavraChave),
+    item(A::Tutorial),
+    item(A::OitentaAnos),
+    item(A::Ajuda),
+};
+
+// The "Preenchimento" commands that go to a node of the tree.
+constexpr std::pair<AcaoPrincipal, const char16_t*> kIrPara[] = {
+    {A::IrCompleta, u"Identificação do Contribuinte"},
+    {A::IrSimplificada, u"Identificação do Contribuinte"},
+    {A::IrResumo, u"Resumo da Declaração"},
+    {A::IrRuralBrasil, u"Brasil"},
+    {A::IrRuralExterior, u"Exterior"},
+    {A::IrGanhosCapital, u"Ganhos de Capital"},
+    {A::IrGanhosCapitalMoedaEstrangeira, u"Moeda Estrangeira"},
+    {A::IrRendaVariavel, u"Renda Variável"},
+};
+
+// Adds the entries to the menu; the menus that hang from a command belong to the window.
+void preencherMenu(QMenu* menu, std::span<const ItemMenu> itens, QWidget* janela,
+                   const std::function<QAction*(AcaoPrincipal)>& acao) {
+    for (const ItemMenu& i : itens) {
+        switch (i.tipo) {
+        case ItemMenu::Tipo::Comando:
+            menu->addAction(acao(i.acao));
+            break;
+        case ItemMenu::Tipo::Separador:
+            menu->addSeparator();
+            break;
+        case ItemMenu::Tipo::Submenu: {
+            QMenu* sub = nullptr;
+            if (i.doComando) {
+                sub = new QMenu(QString::fromUtf16(i.texto), janela);
+                acao(i.acao)->setMenu(sub);
+            } else {
+                sub = menu->addMenu(QString::fromUtf16(i.texto));
+            }
+            sub->setObjectName(QString::fromUtf16(i.nome));
+            preencherMenu(sub, i.entradas(), janela, acao);
+            if (i.doComando) {
+                menu->addAction(acao(i.acao));
+            }
+            break;
+        }
+        }
+    }
 }
 
 } // namespace
@@ -142,7 +313,7 @@ TFMPrincipal::TFMPrincipal(RegistroFormularios* registro, QWidget* parent)
     AtualizarComandosDeclaracao();
     verificarTela();
     MostrarPainelPendencias(-1);
-    acao(QStringLiteral("miMostrarPendencia"))->setChecked(m_ini->PendenciasNaJanela());
+    acao(A::MostrarPendencias)->setChecked(m_ini->PendenciasNaJanela());
 
     qApp->installEventFilter(this);
     resize(800, 600);
@@ -242,254 +413,97 @@ void TFMPrincipal::criarInterface() {
     m_divisor->setSizes({kLarguraArvore, 800 - kLarguraArvore});
 }
 
-QAction* TFMPrincipal::novaAcao(const QString& nome, const QString& texto, const QKeySequence& atalho,
-                                const QString& dica, bool disponivel) {
-    auto* a = new QAction(texto, this);
-    a->setObjectName(nome);
-    if (!atalho.isEmpty()) {
-        a->setShortcut(atalho);
+QAction* TFMPrincipal::acao(const QString& nome) const {
+    for (const DefinicaoAcao& d : AcoesPrincipal::todas()) {
+        if (nome == d.nome) {
+            return acao(d.acao);
+        }
     }
-    if (!dica.isEmpty()) {
-        a->setToolTip(dica);
-    }
-    if (disponivel) {
-        m_disponiveis.insert(a);
-    } else {
-        a->setEnabled(false);
-        a->setStatusTip(QStringLiteral("Função ainda não disponível nesta versão."));
-    }
-    m_acoes.insert(nome, a);
-    return a;
+    return nullptr;
 }
 
-QAction* TFMPrincipal::acao(const QString& nome) const { return m_acoes.value(nome); }
+TFrameGenerico* TFMPrincipal::fichaAtual() const {
+    return m_fichaAtual.data();
+}
 
-TFrameGenerico* TFMPrincipal::fichaAtual() const { return m_fichaAtual.data(); }
+void TFMPrincipal::habilitar(AcaoPrincipal a, bool habilitada) {
+    acao(a)->setEnabled(habilitada && AcoesPrincipal::definicao(a).disponivel);
+}
 
-void TFMPrincipal::habilitar(QAction* a, bool habilitada) {
-    if (a != nullptr) {
-        a->setEnabled(habilitada && m_disponiveis.contains(a));
-    }
+void TFMPrincipal::ligar(AcaoPrincipal a, std::function<void()> executar) {
+    connect(acao(a), &QAction::triggered, this,
+            [this, executar = std::move(executar)] { comando(executar); });
+}
+
+void TFMPrincipal::ligarMarcacao(AcaoPrincipal a, std::function<void(bool)> executar) {
+    connect(acao(a), &QAction::triggered, this, [this, executar = std::move(executar)](bool marcada) {
+        comando([&executar, marcada] { executar(marcada); });
+    });
 }
 
 void TFMPrincipal::criarAcoes() {
-    // "&Declaração"
-    connect(novaAcao(QStringLiteral("miNova"), QStringLiteral("&Nova..."), QKeySequence(Qt::CTRL | Qt::Key_N),
-                     QStringLiteral("Nova"), true),
-            &QAction::triggered, this, [this] { comando([this] { novaDeclaracao(); }); });
-    connect(novaAcao(QStringLiteral("miAbrir"), QStringLiteral("&Abrir..."), QKeySequence(Qt::CTRL | Qt::Key_A),
-                     QStringLiteral("Abrir"), true),
-            &QAction::triggered, this, [this] { comando([this] { abrirDeclaracao(); }); });
-    connect(novaAcao(QStringLiteral("miFechar"), QStringLiteral("&Fechar..."), QKeySequence(), QStringLiteral("Fechar"),
-                     true),
-            &QAction::triggered, this, [this] { comando([this] { SelecionarDeclaracao(std::nullopt); }); });
-    connect(novaAcao(QStringLiteral("miExcluir"), QStringLiteral("&Excluir..."), QKeySequence(), QString(), true),
-            &QAction::triggered, this, [this] { comando([this] { excluirDeclaracoes(); }); });
-    novaAcao(QStringLiteral("miConfigurarImpr"), QStringLiteral("&Configurar impressora ..."));
-    novaAcao(QStringLiteral("miImprimir"), QStringLiteral("&Imprimir ..."), QKeySequence(), QStringLiteral("Imprimir"));
-    novaAcao(QStringLiteral("miPrintDeclaracao"), QStringLiteral("&Declaração"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    novaAcao(QStringLiteral("miPrintRecibo"), QStringLiteral("Reci&bo"));
-    novaAcao(QStringLiteral("miPrintDarf"), QStringLiteral("Dar&f"));
-    novaAcao(QStringLiteral("miPrintDarfBarras"), QStringLiteral("Darf com código de barras"));
-    novaAcao(QStringLiteral("miImportarExercAnterior"), QStringLiteral("Importar dados da declaração de 2002"),
-             QKeySequence(Qt::CTRL | Qt::Key_M));
-    connect(novaAcao(QStringLiteral("miPendencias"), QStringLiteral("&Verificar pendências ..."), QKeySequence(),
-                     QStringLiteral("Verificar pendências (F5)"), true),
-            &QAction::triggered, this, [this] { comando([this] { VerificarPendencias(); }); });
-    novaAcao(QStringLiteral("miPreparar"), QStringLiteral("&Gravar declaração para entrega à TVL..."),
-             QKeySequence(Qt::CTRL | Qt::Key_G), QStringLiteral("Gravar declaração para entrega à TVL"));
-    novaAcao(QStringLiteral("MiInternet"), QStringLiteral("&Transmitir via Internet"), QKeySequence(Qt::CTRL | Qt::Key_I),
-             QStringLiteral("Transmitir via Internet"));
-    connect(novaAcao(QStringLiteral("Sairdoprograma1"), QStringLiteral("&Sair do programa"),
-                     QKeySequence(Qt::ALT | Qt::Key_F4), QString(), true),
-            &QAction::triggered, this, [this] { close(); });
-
-    // "&Preenchimento": the items that go to a node.
-    const struct {
-        const char16_t* nome;
-        const char16_t* texto;
-        const char16_t* no;
-    } irPara[] = {
-        {u"miCompleta", u"Declaração &Completa", u"Identificação do Contribuinte"},
-        {u"miSimplificada", u"Declaração &Simplificada", u"Identificação do Contribuinte"},
-        {u"miResumo", u"Resumo da &Declaração", u"Resumo da Declaração"},
-        {u"miRuralBrasil", u"Propriedades no &Brasil", u"Brasil"},
-        {u"miRuralExterior", u"Propriedades no &Exterior", u"Exterior"},
-        {u"miGC", u"&Ganhos de Capital", u"Ganhos de Capital"},
-        {u"miGCME", u"Ganhos de Capital - Moeda &Estrangeira", u"Moeda Estrangeira"},
-        {u"MiRendaVar", u"Renda &Variável", u"Renda Variável"},
-    };
-    for (const auto& item : irPara) {
-        const QString no = QString::fromUtf16(item.no);
-        connect(novaAcao(QString::fromUtf16(item.nome), QString::fromUtf16(item.texto), QKeySequence(), QString(), true),
-                &QAction::triggered, this, [this, no] { comando([this, no] { IrParaFicha(no); }); });
-    }
-    novaAcao(QStringLiteral("ComprovantedeRendimentos1"),
-             QStringLiteral("&Preencher via assistente Comprovante de Rendimentos"));
-    novaAcao(QStringLiteral("miCarneLeao"), QStringLiteral("Importar dados de Carnê-&Leão 2002"));
-    novaAcao(QStringLiteral("miImportarGC"), QStringLiteral("&Importar dados de Dadoda da Zuvizir 2002"));
-    novaAcao(QStringLiteral("miImportarME"),
-             QStringLiteral("Importar dados de Ganhos de Capital &Rovoz Ozizuvododi 2002"));
-
-    // "Ferramen&tas"
-    novaAcao(QStringLiteral("miConverter"), QStringLiteral("Converter declaração para Simplificada"));
-    novaAcao(QStringLiteral("miCalculadora"), QStringLiteral("&Calculadora"), QKeySequence(),
-             QStringLiteral("Calculadora"));
-    novaAcao(QStringLiteral("miGravar"), QStringLiteral("&Gravar ..."), QKeySequence(Qt::CTRL | Qt::Key_B),
-             QStringLiteral("Gravar cópia de segurança"));
-    novaAcao(QStringLiteral("miRestaurar"), QStringLiteral("&Restaurar..."), QKeySequence(Qt::CTRL | Qt::Key_T),
-             QStringLiteral("Restaurar cópia de segurança"));
-    QAction* arvore = novaAcao(QStringLiteral("miMostrarTreeView"), QStringLiteral("Mostrar relação de fichas"),
-                               QKeySequence(), QStringLiteral("Mostrar relação de fichas"), true);
-    arvore->setCheckable(true);
-    arvore->setChecked(true);
-    connect(arvore, &QAction::triggered, this,
-            [this](bool mostrar) { comando([this, mostrar] { alternarArvore(mostrar); }); });
-    QAction* pendencias = novaAcao(QStringLiteral("miMostrarPendencia"), QStringLiteral("Mostrar pendências nesta janela"),
-                                   QKeySequence(), QStringLiteral("Mostrar pendências nesta janela"), true);
-    pendencias->setCheckable(true);
-    pendencias->setVisible(false);
-    connect(pendencias, &QAction::triggered, this,
-            [this](bool ativar) { comando([this, ativar] { alternarPendenciasNaJanela(ativar); }); });
-
-    // "&Ajuda"
-    novaAcao(QStringLiteral("miHelpConteudo"), QStringLiteral("&Conteúdo"));
-    novaAcao(QStringLiteral("Tutorial1"), QStringLiteral("&Tutorial"), QKeySequence(), QStringLiteral("Tutorial"));
-    novaAcao(QStringLiteral("miHelpInstrucoes"), QStringLiteral("&Instruções de preenchimento"));
-    novaAcao(QStringLiteral("Comofazerpara2"), QStringLiteral("Como &fazer para"));
-    novaAcao(QStringLiteral("Perguntasmaisfreq1"), QStringLiteral("Perguntas mais &freqüentes"));
-    novaAcao(QStringLiteral("Buscaporpalavrachave1"), QStringLiteral("&Busca por palavra-chave"), QKeySequence(),
-             QStringLiteral("Busca por palavra chave"));
-    novaAcao(QStringLiteral("miImprimirInstrucoes"), QStringLiteral("Instruções de preenchimento"));
-    novaAcao(QStringLiteral("miImprimirComoFazer"), QStringLiteral("Como fazer para"));
-    novaAcao(QStringLiteral("miImprimirPerguntas"),
-             QStringLiteral("Perguntas mais freqüentes sobre o programa ZORB2003"));
-    novaAcao(QStringLiteral("miImprimirTodo"), QStringLiteral("Todo o ajuda"))->setVisible(false);
-    novaAcao(QStringLiteral("miOutros"), QStringLiteral("&Programas de ZORB disponibilizados pela TVL"));
-    novaAcao(QStringLiteral("N80abisdeimpostoderenda1"), QStringLiteral("&80 anos de imposto de renda"), QKeySequence(),
-             QStringLiteral("80 anos Imposto de Renda"));
-    connect(novaAcao(QStringLiteral("miSobre"), QStringLiteral("Sobre o ZORB2003"), QKeySequence(), QString(), true),
-            &QAction::triggered, this, [this] { comando([this] { mostrarSobre(); }); });
-    novaAcao(QStringLiteral("tbAjuda"), QStringLiteral("Ajuda"), QKeySequence(), QStringLiteral("Ajuda"));
-
-    // Navigation buttons.
-    connect(novaAcao(QStringLiteral("tbAnterior"), QStringLiteral("Ficha anterior"), QKeySequence(),
-                     QStringLiteral("Ficha anterior"), true),
-            &QAction::triggered, this, [this] { comando([this] { fichaAnterior(); }); });
-    connect(novaAcao(QStringLiteral("tbProximo"), QStringLiteral("Próxima ficha"), QKeySequence(),
-                     QStringLiteral("Próxima ficha"), true),
-            &QAction::triggered, this, [this] { comando([this] { proximaFicha(); }); });
-
     QStyle* estilo = style();
-    acao(QStringLiteral("miNova"))->setIcon(iconePadrao(estilo, QStringLiteral("document-new"), QStyle::SP_FileIcon));
-    acao(QStringLiteral("miAbrir"))
-        ->setIcon(iconePadrao(estilo, QStringLiteral("document-open"), QStyle::SP_DialogOpenButton));
-    acao(QStringLiteral("miFechar"))
-        ->setIcon(iconePadrao(estilo, QStringLiteral("document-close"), QStyle::SP_DialogCloseButton));
-    acao(QStringLiteral("tbAnterior"))->setIcon(iconePadrao(estilo, QStringLiteral("go-previous"), QStyle::SP_ArrowBack));
-    acao(QStringLiteral("tbProximo"))->setIcon(iconePadrao(estilo, QStringLiteral("go-next"), QStyle::SP_ArrowForward));
-    arvore->setIcon(iconePadrao(estilo, QStringLiteral("view-list-tree"), QStyle::SP_FileDialogListView));
-    pendencias->setIcon(iconePadrao(estilo, QStringLiteral("view-split-top-bottom"), QStyle::SP_FileDialogInfoView));
-    acao(QStringLiteral("miPendencias"))->setIcon(FigurasZORB::iconePendencia(0));
-    acao(QStringLiteral("miImprimir"))
-        ->setIcon(iconePadrao(estilo, QStringLiteral("document-print"), QStyle::SP_FileDialogContentsView));
-    acao(QStringLiteral("miPreparar"))->setIcon(iconePadrao(estilo, QStringLiteral("media-floppy"), QStyle::SP_DriveFDIcon));
-    acao(QStringLiteral("MiInternet"))->setIcon(iconePadrao(estilo, QStringLiteral("network-transmit"), QStyle::SP_DriveNetIcon));
-    acao(QStringLiteral("miGravar"))->setIcon(iconePadrao(estilo, QStringLiteral("document-save"), QStyle::SP_DialogSaveButton));
-    acao(QStringLiteral("miRestaurar"))
-        ->setIcon(iconePadrao(estilo, QStringLiteral("document-revert"), QStyle::SP_BrowserReload));
-    acao(QStringLiteral("miCalculadora"))
-        ->setIcon(iconePadrao(estilo, QStringLiteral("accessories-calculator"), QStyle::SP_ComputerIcon));
-    acao(QStringLiteral("Buscaporpalavrachave1"))
-        ->setIcon(iconePadrao(estilo, QStringLiteral("edit-find"), QStyle::SP_FileDialogDetailedView));
-    acao(QStringLiteral("Tutorial1"))->setIcon(iconePadrao(estilo, QStringLiteral("media-playback-start"), QStyle::SP_MediaPlay));
-    acao(QStringLiteral("N80abisdeimpostoderenda1"))
-        ->setIcon(iconePadrao(estilo, QStringLiteral("help-about"), QStyle::SP_MessageBoxInformation));
-    acao(QStringLiteral("tbAjuda"))->setIcon(iconePadrao(estilo, QStringLiteral("help-contents"), QStyle::SP_DialogHelpButton));
+    for (const DefinicaoAcao& d : AcoesPrincipal::todas()) {
+        auto* a = new QAction(QString::fromUtf16(d.texto), this);
+        a->setObjectName(QString::fromUtf16(d.nome));
+        if (d.atalho.toCombined() != 0) {
+            a->setShortcut(QKeySequence(d.atalho));
+        }
+        if (d.dica != nullptr) {
+            a->setToolTip(QString::fromUtf16(d.dica));
+        }
+        if (!d.disponivel) {
+            a->setEnabled(false);
+            a->setStatusTip(QString::fromUtf16(AcoesPrincipal::kIndisponivel));
+        }
+        if (d.marcavel) {
+            a->setCheckable(true);
+            a->setChecked(d.marcada);
+        }
+        if (!d.visivel) {
+            a->setVisible(false);
+        }
+        if (d.figura != nullptr) {
+            a->setIcon(d.figura());
+        } else if (d.tema != nullptr) {
+            a->setIcon(QIcon::fromTheme(QString::fromUtf16(d.tema), estilo->standardIcon(d.padrao)));
+        }
+        m_acoes[indiceAcao(d.acao)] = a;
+    }
+
+    ligar(A::Nova, [this] { novaDeclaracao(); });
+    ligar(A::Abrir, [this] { abrirDeclaracao(); });
+    ligar(A::Fechar, [this] { SelecionarDeclaracao(std::nullopt); });
+    ligar(A::Excluir, [this] { excluirDeclaracoes(); });
+    ligar(A::VerificarPendencias, [this] { VerificarPendencias(); });
+    connect(acao(A::Sair), &QAction::triggered, this, [this] { close(); });
+    for (const auto& [a, no] : kIrPara) {
+        ligar(a, [this, texto = QString::fromUtf16(no)] { IrParaFicha(texto); });
+    }
+    ligarMarcacao(A::MostrarArvore, [this](bool mostrar) { alternarArvore(mostrar); });
+    ligarMarcacao(A::MostrarPendencias, [this](bool ativar) { alternarPendenciasNaJanela(ativar); });
+    ligar(A::Sobre, [this] { mostrarSobre(); });
+    ligar(A::FichaAnterior, [this] { fichaAnterior(); });
+    ligar(A::ProximaFicha, [this] { proximaFicha(); });
 }
 
 void TFMPrincipal::criarMenus() {
     QMenuBar* barra = menuBar();
-
-    m_menuDeclaracao = barra->addMenu(QStringLiteral("&Declaração"));
-    m_menuDeclaracao->setObjectName(QStringLiteral("miDeclaracao"));
-    m_menuDeclaracao->addAction(acao(QStringLiteral("miNova")));
-    m_menuDeclaracao->addAction(acao(QStringLiteral("miAbrir")));
-    m_menuDeclaracao->addAction(acao(QStringLiteral("miFechar")));
-    m_menuDeclaracao->addAction(acao(QStringLiteral("miExcluir")));
-    m_menuDeclaracao->addSeparator();
-    m_menuDeclaracao->addAction(acao(QStringLiteral("miConfigurarImpr")));
-    m_menuImprimir = new QMenu(QStringLiteral("&Imprimir ..."), this);
-    m_menuImprimir->setObjectName(QStringLiteral("menuImprimir"));
-    for (const char16_t* nome : {u"miPrintDeclaracao", u"miPrintRecibo", u"miPrintDarf", u"miPrintDarfBarras"}) {
-        m_menuImprimir->addAction(acao(QString::fromUtf16(nome)));
-    }
-    QAction* imprimir = acao(QStringLiteral("miImprimir"));
-    imprimir->setMenu(m_menuImprimir);
-    m_menuDeclaracao->addAction(imprimir);
-    m_menuDeclaracao->addSeparator();
-    m_menuDeclaracao->addAction(acao(QStringLiteral("miImportarExercAnterior")));
-    m_menuDeclaracao->addAction(acao(QStringLiteral("miPendencias")));
-    m_menuDeclaracao->addAction(acao(QStringLiteral("miPreparar")));
-    m_menuDeclaracao->addAction(acao(QStringLiteral("MiInternet")));
-    m_menuDeclaracao->addSeparator();
-    m_menuDeclaracao->addAction(acao(QStringLiteral("Sairdoprograma1")));
-
-    m_menuPreenchimento = barra->addMenu(QStringLiteral("&Preenchimento"));
-    m_menuPreenchimento->setObjectName(QStringLiteral("miPreenchimento"));
-    m_menuPreenchimento->addAction(acao(QStringLiteral("miCompleta")));
-    m_menuPreenchimento->addAction(acao(QStringLiteral("miSimplificada")));
-    m_menuPreenchimento->addAction(acao(QStringLiteral("miResumo")));
-    m_menuPreenchimento->addSeparator();
-    m_menuPreenchimento->addAction(acao(QStringLiteral("ComprovantedeRendimentos1")));
-    m_menuPreenchimento->addAction(acao(QStringLiteral("miCarneLeao")));
-    m_menuPreenchimento->addSeparator();
-    QMenu* rural = m_menuPreenchimento->addMenu(QStringLiteral("Atividade &Rural"));
-    rural->setObjectName(QStringLiteral("miRural"));
-    rural->addAction(acao(QStringLiteral("miRuralBrasil")));
-    rural->addAction(acao(QStringLiteral("miRuralExterior")));
-    m_menuPreenchimento->addSeparator();
-    m_menuPreenchimento->addAction(acao(QStringLiteral("miImportarGC")));
-    m_menuPreenchimento->addAction(acao(QStringLiteral("miGC")));
-    m_menuPreenchimento->addAction(acao(QStringLiteral("miImportarME")));
-    m_menuPreenchimento->addAction(acao(QStringLiteral("miGCME")));
-    m_menuPreenchimento->addAction(acao(QStringLiteral("MiRendaVar")));
-
-    m_menuFichas = barra->addMenu(QStringLiteral("&Fichas"));
-    m_menuFichas->setObjectName(QStringLiteral("miFichas"));
-
-    QMenu* ferramentas = barra->addMenu(QStringLiteral("Ferramen&tas"));
-    ferramentas->setObjectName(QStringLiteral("miFerramentas"));
-    ferramentas->addAction(acao(QStringLiteral("miConverter")));
-    ferramentas->addSeparator();
-    ferramentas->addAction(acao(QStringLiteral("miCalculadora")));
-    QMenu* seguranca = ferramentas->addMenu(QStringLiteral("Có&pia de segurança "));
-    seguranca->setObjectName(QStringLiteral("miSeguranca"));
-    seguranca->addAction(acao(QStringLiteral("miGravar")));
-    seguranca->addAction(acao(QStringLiteral("miRestaurar")));
-    ferramentas->addSeparator();
-    ferramentas->addAction(acao(QStringLiteral("miMostrarTreeView")));
-    ferramentas->addAction(acao(QStringLiteral("miMostrarPendencia")));
-
-    QMenu* ajuda = barra->addMenu(QStringLiteral("&Ajuda"));
-    ajuda->setObjectName(QStringLiteral("miAjuda"));
-    ajuda->addAction(acao(QStringLiteral("miHelpConteudo")));
-    ajuda->addAction(acao(QStringLiteral("Tutorial1")));
-    ajuda->addAction(acao(QStringLiteral("miHelpInstrucoes")));
-    ajuda->addAction(acao(QStringLiteral("Comofazerpara2")));
-    ajuda->addAction(acao(QStringLiteral("Perguntasmaisfreq1")));
-    ajuda->addAction(acao(QStringLiteral("Buscaporpalavrachave1")));
-    QMenu* imprimirAjuda = ajuda->addMenu(QStringLiteral("Imprimir o ajuda"));
-    imprimirAjuda->setObjectName(QStringLiteral("miImprimirAjuda"));
-    imprimirAjuda->addAction(acao(QStringLiteral("miImprimirInstrucoes")));
-    imprimirAjuda->addAction(acao(QStringLiteral("miImprimirComoFazer")));
-    imprimirAjuda->addAction(acao(QStringLiteral("miImprimirPerguntas")));
-    imprimirAjuda->addAction(acao(QStringLiteral("miImprimirTodo")));
-    ajuda->addSeparator();
-    ajuda->addAction(acao(QStringLiteral("miOutros")));
-    ajuda->addAction(acao(QStringLiteral("N80abisdeimpostoderenda1")));
-    ajuda->addSeparator();
-    ajuda->addAction(acao(QStringLiteral("miSobre")));
+    const auto acaoDe = [this](AcaoPrincipal a) { return acao(a); };
+    const auto menuDaBarra = [&](const char16_t* nome, const char16_t* texto,
+                                 std::span<const ItemMenu> itens) {
+        QMenu* menu = barra->addMenu(QString::fromUtf16(texto));
+        menu->setObjectName(QString::fromUtf16(nome));
+        preencherMenu(menu, itens, this, acaoDe);
+        return menu;
+    };
+    m_menuDeclaracao = menuDaBarra(u"miDeclaracao", u"&Declaração", kMenuDeclaracao);
+    m_menuImprimir = acao(A::Imprimir)->menu();
+    m_menuPreenchimento = menuDaBarra(u"miPreenchimento", u"&Preenchimento", kMenuPreenchimento);
+    // Filled with the siblings of the ficha shown.
+    m_menuFichas = menuDaBarra(u"miFichas", u"&Fichas", {});
+    menuDaBarra(u"miFerramentas", u"Ferramen&tas", kMenuFerramentas);
+    menuDaBarra(u"miAjuda", u"&Ajuda", kMenuAjuda);
 
     m_menuAnterior = new QMenu(this);
     m_menuAnterior->setObjectName(QStringLiteral("menuAnterior"));
@@ -509,40 +523,27 @@ void TFMPrincipal::criarBarra() {
     barra->setToolButtonStyle(Qt::ToolButtonIconOnly);
     barra->setContextMenuPolicy(Qt::PreventContextMenu);
 
-    barra->addAction(acao(QStringLiteral("miNova")));
-    barra->addAction(acao(QStringLiteral("miAbrir")));
-    barra->addAction(acao(QStringLiteral("miFechar")));
-    barra->addAction(acao(QStringLiteral("tbAnterior")));
-    barra->addAction(acao(QStringLiteral("tbProximo")));
-    for (const auto& [nome, menu] : {std::pair{QStringLiteral("tbAnterior"), m_menuAnterior},
-                                     std::pair{QStringLiteral("tbProximo"), m_menuProximo}}) {
-        if (auto* botao = qobject_cast<QToolButton*>(barra->widgetForAction(acao(nome)))) {
-            botao->setObjectName(nome);
+    for (const ItemMenu& i : kBarraFerramentas) {
+        if (i.tipo == ItemMenu::Tipo::Separador) {
+            barra->addSeparator();
+        } else {
+            barra->addAction(acao(i.acao));
+        }
+    }
+    // The navigation buttons drop the lists of the fichas before and after; the print button its menu.
+    for (const auto& [a, menu] :
+         {std::pair{A::FichaAnterior, m_menuAnterior}, std::pair{A::ProximaFicha, m_menuProximo}}) {
+        if (auto* botao = qobject_cast<QToolButton*>(barra->widgetForAction(acao(a)))) {
+            botao->setObjectName(acao(a)->objectName());
             botao->setMenu(menu);
             botao->setPopupMode(QToolButton::MenuButtonPopup);
         }
     }
-    barra->addAction(acao(QStringLiteral("miMostrarTreeView")));
-    barra->addAction(acao(QStringLiteral("miMostrarPendencia")));
-    barra->addSeparator();
-    barra->addAction(acao(QStringLiteral("miPendencias")));
-    barra->addAction(acao(QStringLiteral("miImprimir")));
-    if (auto* botao = qobject_cast<QToolButton*>(barra->widgetForAction(acao(QStringLiteral("miImprimir"))))) {
+    if (auto* botao = qobject_cast<QToolButton*>(barra->widgetForAction(acao(A::Imprimir)))) {
         botao->setObjectName(QStringLiteral("tbImprimir"));
         botao->setPopupMode(QToolButton::InstantPopup);
         m_botaoImprimir = botao;
     }
-    barra->addAction(acao(QStringLiteral("miPreparar")));
-    barra->addAction(acao(QStringLiteral("MiInternet")));
-    barra->addSeparator();
-    barra->addAction(acao(QStringLiteral("miGravar")));
-    barra->addAction(acao(QStringLiteral("miRestaurar")));
-    barra->addAction(acao(QStringLiteral("miCalculadora")));
-    barra->addSeparator();
-    barra->addAction(acao(QStringLiteral("Buscaporpalavrachave1")));
-    barra->addAction(acao(QStringLiteral("Tutorial1")));
-    barra->addAction(acao(QStringLiteral("N80abisdeimpostoderenda1")));
-    barra->addAction(acao(QStringLiteral("tbAjuda")));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -754,11 +755,14 @@ void TFMPrincipal::MontarArvoreFichas() {
     QList<QTreeWidgetItem*> pais;
     QTreeWidgetItem* raiz = nullptr;
     QTreeWidgetItem* resumo = nullptr;
-    for (const NoArvoreFichas& no : ArvoreFichas::nos(completa)) {
+    const QList<NoArvoreFichas> nos = ArvoreFichas::nos(completa);
+    for (const NoArvoreFichas& no : nos) {
         pais.resize(no.nivel);
         QTreeWidgetItem* item = no.nivel == 0 ? new QTreeWidgetItem(m_arvore, {no.texto})
                                               : new QTreeWidgetItem(pais.last(), {no.texto});
         pais.append(item);
+        m_posicoes.insert(item, m_itens.size());
+        m_itens.append(item);
         if (raiz == nullptr) {
             raiz = item;
         }
@@ -778,6 +782,12 @@ void TFMPrincipal::MontarArvoreFichas() {
         }
         m_fichas.insert(item, ficha);
     }
+    m_navegacao = NavegacaoArvore(
+        nos, [this](qsizetype p) { return fichaDoNo(itemNa(p)) != nullptr; },
+        [this](qsizetype p) {
+            const TFrameGenerico* ficha = fichaDoNo(itemNa(p));
+            return ficha != nullptr ? ficha->Titulo() : QString();
+        });
     if (raiz != nullptr) {
         raiz->setExpanded(true);
         m_arvore->setCurrentItem(raiz);
@@ -790,8 +800,11 @@ void TFMPrincipal::MontarArvoreFichas() {
 void TFMPrincipal::liberarFichas() {
     m_fichaAtual = nullptr;
     m_noAtual = nullptr;
-    m_paiMenuFichas = nullptr;
+    m_paiMenuFichas = NavegacaoArvore::kNenhum;
     m_paiMenuFichasDefinido = false;
+    m_navegacao = NavegacaoArvore();
+    m_itens.clear();
+    m_posicoes.clear();
     const auto fichas = m_fichas;
     m_fichas.clear();
     for (const FichaDoNo& f : fichas) {
@@ -808,35 +821,20 @@ void TFMPrincipal::liberarFichas() {
 // Tree navigation
 
 QList<QTreeWidgetItem*> TFMPrincipal::nosEmOrdem() const {
-    QList<QTreeWidgetItem*> nos;
-    for (QTreeWidgetItemIterator it(m_arvore); *it != nullptr; ++it) {
-        nos.append(*it);
-    }
-    return nos;
+    return m_itens;
 }
 
-QTreeWidgetItem* TFMPrincipal::proximoNo(QTreeWidgetItem* item) const {
-    QTreeWidgetItemIterator it(item);
-    ++it;
-    return *it;
+qsizetype TFMPrincipal::posicao(const QTreeWidgetItem* item) const {
+    return m_posicoes.value(item, NavegacaoArvore::kNenhum);
 }
 
-QTreeWidgetItem* TFMPrincipal::noAnterior(QTreeWidgetItem* item) const {
-    QTreeWidgetItemIterator it(item);
-    --it;
-    return *it;
+QTreeWidgetItem* TFMPrincipal::itemNa(qsizetype posicao) const {
+    return m_itens.value(posicao, nullptr);
 }
 
 TFrameGenerico* TFMPrincipal::fichaDoNo(const QTreeWidgetItem* item) const {
     const auto f = m_fichas.constFind(item);
     return f == m_fichas.constEnd() ? nullptr : f->ficha.data();
-}
-
-QTreeWidgetItem* TFMPrincipal::primeiraFichaAPartirDe(QTreeWidgetItem* item) const {
-    while (item != nullptr && fichaDoNo(item) == nullptr) {
-        item = proximoNo(item);
-    }
-    return item;
 }
 
 void TFMPrincipal::clicarNo(QTreeWidgetItem* item) {
@@ -853,16 +851,13 @@ void TFMPrincipal::clicarNo(QTreeWidgetItem* item) {
 }
 
 void TFMPrincipal::IrParaFicha(const QString& texto) {
-    for (QTreeWidgetItem* item : nosEmOrdem()) {
-        if (item->text(0) == texto) {
-            selecionarNo(item);
-            return;
-        }
+    if (QTreeWidgetItem* item = itemNa(m_navegacao.IrParaFicha(texto))) {
+        selecionarNo(item);
     }
 }
 
 void TFMPrincipal::selecionarNo(QTreeWidgetItem* item, const Pendencia* pendencia) {
-    item = primeiraFichaAPartirDe(item);
+    item = itemNa(m_navegacao.primeiraFichaAPartirDe(posicao(item)));
     if (item == nullptr || !m_id) {
         return;
     }
@@ -909,47 +904,37 @@ void TFMPrincipal::ativarFicha(TFrameGenerico* ficha, const Pendencia* pendencia
             Qt::UniqueConnection);
 }
 
+void TFMPrincipal::preencherMenuDeFichas(QMenu* menu, const QStringList& textos) {
+    menu->clear();
+    for (const QString& texto : textos) {
+        QAction* a = menu->addAction(QString(texto).replace(u'&', QStringLiteral("&&")));
+        connect(a, &QAction::triggered, this,
+                [this, texto] { comando([this, texto] { IrParaFicha(texto); }); });
+    }
+}
+
 void TFMPrincipal::reconstruirMenuFichas(QTreeWidgetItem* item) {
-    QTreeWidgetItem* pai = item->parent();
+    const qsizetype no = posicao(item);
+    const qsizetype pai = m_navegacao.pai(no);
     if (!m_paiMenuFichasDefinido || pai != m_paiMenuFichas) {
         m_paiMenuFichas = pai;
         m_paiMenuFichasDefinido = true;
-        m_menuFichas->clear();
-        if (pai != nullptr) {
-            for (int i = 0; i < pai->childCount(); ++i) {
-                const QString texto = pai->child(i)->text(0);
-                QAction* a = m_menuFichas->addAction(QString(texto).replace(u'&', QStringLiteral("&&")));
-                connect(a, &QAction::triggered, this, [this, texto] { comando([this, texto] { IrParaFicha(texto); }); });
-            }
-        }
+        preencherMenuDeFichas(m_menuFichas, m_navegacao.menuFichas(no));
     }
-    m_menuFichas->menuAction()->setVisible(pai != nullptr);
+    m_menuFichas->menuAction()->setVisible(pai != NavegacaoArvore::kNenhum);
 }
 
 void TFMPrincipal::atualizarNavegacao(QTreeWidgetItem* item) {
-    QAction* anterior = acao(QStringLiteral("tbAnterior"));
-    QAction* proximo = acao(QStringLiteral("tbProximo"));
-    habilitar(anterior, true);
-    habilitar(proximo, true);
-    const QList<QTreeWidgetItem*> nos = nosEmOrdem();
-    const qsizetype posicao = nos.indexOf(item);
-    if (posicao == 1) {
-        habilitar(anterior, false);
-    } else if (posicao == nos.size() - 1) {
-        habilitar(proximo, false);
-    }
+    const NavegacaoArvore::Botoes botoes = m_navegacao.botoes(posicao(item));
+    habilitar(A::FichaAnterior, botoes.anterior);
+    habilitar(A::ProximaFicha, botoes.proximo);
 }
 
 void TFMPrincipal::fichaAnterior() {
     if (!m_id || m_noAtual == nullptr) {
         return;
     }
-    QTreeWidgetItem* primeiro = m_arvore->topLevelItem(0);
-    QTreeWidgetItem* no = noAnterior(m_noAtual);
-    while (no != nullptr && fichaDoNo(no) == nullptr && no != primeiro) {
-        no = noAnterior(no);
-    }
-    if (no != nullptr && no != primeiro) {
+    if (QTreeWidgetItem* no = itemNa(m_navegacao.fichaAnterior(posicao(m_noAtual)))) {
         selecionarNo(no);
     }
 }
@@ -958,58 +943,23 @@ void TFMPrincipal::proximaFicha() {
     if (!m_id || m_noAtual == nullptr) {
         return;
     }
-    QTreeWidgetItem* no = proximoNo(m_noAtual);
-    while (no != nullptr && fichaDoNo(no) == nullptr && proximoNo(no) != nullptr) {
-        no = proximoNo(no);
-    }
-    if (no != nullptr && fichaDoNo(no) != nullptr) {
+    if (QTreeWidgetItem* no = itemNa(m_navegacao.proximaFicha(posicao(m_noAtual)))) {
         selecionarNo(no);
     }
 }
 
 QList<QAction*> TFMPrincipal::listaAnteriores() {
-    m_menuAnterior->clear();
-    for (QTreeWidgetItem* no = m_noAtual; no != nullptr; no = no->parent()) {
-        QTreeWidgetItem* pai = no->parent();
-        const int indice = pai != nullptr ? pai->indexOfChild(no) : m_arvore->indexOfTopLevelItem(no);
-        for (int i = indice - 1; i >= 0; --i) {
-            const QString texto = (pai != nullptr ? pai->child(i) : m_arvore->topLevelItem(i))->text(0);
-            QAction* a = m_menuAnterior->addAction(QString(texto).replace(u'&', QStringLiteral("&&")));
-            connect(a, &QAction::triggered, this, [this, texto] { comando([this, texto] { IrParaFicha(texto); }); });
-        }
-    }
+    preencherMenuDeFichas(m_menuAnterior, m_navegacao.listaAnteriores(posicao(m_noAtual)));
     return m_menuAnterior->actions();
 }
 
 QList<QAction*> TFMPrincipal::listaProximas() {
-    m_menuProximo->clear();
-    for (QTreeWidgetItem* no = m_noAtual; no != nullptr; no = no->parent()) {
-        QTreeWidgetItem* pai = no->parent();
-        const int indice = pai != nullptr ? pai->indexOfChild(no) : m_arvore->indexOfTopLevelItem(no);
-        const int total = pai != nullptr ? pai->childCount() : m_arvore->topLevelItemCount();
-        for (int i = indice + 1; i < total; ++i) {
-            const QString texto = (pai != nullptr ? pai->child(i) : m_arvore->topLevelItem(i))->text(0);
-            QAction* a = m_menuProximo->addAction(QString(texto).replace(u'&', QStringLiteral("&&")));
-            connect(a, &QAction::triggered, this, [this, texto] { comando([this, texto] { IrParaFicha(texto); }); });
-        }
-    }
+    preencherMenuDeFichas(m_menuProximo, m_navegacao.listaProximas(posicao(m_noAtual)));
     return m_menuProximo->actions();
 }
 
 QTreeWidgetItem* TFMPrincipal::LocalizarFicha(const QString& titulo) const {
-    const bool peloFormulario = titulo == u"Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior" ||
-                                (!titulo.contains(u"Exterior") && !titulo.contains(u"Brasil"));
-    for (QTreeWidgetItem* item : nosEmOrdem()) {
-        if (peloFormulario) {
-            const TFrameGenerico* ficha = fichaDoNo(item);
-            if (ficha != nullptr && ficha->Titulo() == titulo) {
-                return item;
-            }
-        } else if (item->text(0) == titulo) {
-            return item;
-        }
-    }
-    return nullptr;
+    return itemNa(m_navegacao.LocalizarFicha(titulo));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1052,22 +1002,22 @@ void TFMPrincipal::AtualizarComandosDeclaracao() {
     const bool aberta = m_id.has_value();
     m_paginas->setCurrentWidget(aberta ? static_cast<QWidget*>(m_divisor) : m_fundo);
     m_menuPreenchimento->menuAction()->setVisible(aberta);
-    for (const char16_t* nome : {u"miFechar", u"miPendencias", u"tbAnterior", u"tbProximo", u"miMostrarTreeView",
-                                 u"miConverter"}) {
-        habilitar(QString::fromUtf16(nome), aberta);
+    for (const AcaoPrincipal a : {A::Fechar, A::VerificarPendencias, A::FichaAnterior, A::ProximaFicha,
+                                  A::MostrarArvore, A::Converter}) {
+        habilitar(a, aberta);
     }
     if (aberta) {
         const bool completa = m_id->completa();
-        acao(QStringLiteral("miCompleta"))->setVisible(completa);
-        acao(QStringLiteral("miSimplificada"))->setVisible(!completa);
-        habilitar(QStringLiteral("miCarneLeao"), completa);
-        acao(QStringLiteral("miConverter"))
+        acao(A::IrCompleta)->setVisible(completa);
+        acao(A::IrSimplificada)->setVisible(!completa);
+        habilitar(A::ImportarCarneLeao, completa);
+        acao(A::Converter)
             ->setText(completa ? QStringLiteral("Converter declaração para Simplificada")
                                : QStringLiteral("Converter declaração  para Completa"));
         atualizarLegenda();
         m_menuFichas->menuAction()->setVisible(true);
     } else {
-        habilitar(QStringLiteral("miCarneLeao"), false);
+        habilitar(A::ImportarCarneLeao, false);
         atualizarLegenda();
         limparTituloFicha();
         m_menuFichas->clear();
@@ -1079,12 +1029,12 @@ void TFMPrincipal::AtualizarComandosDeclaracao() {
 void TFMPrincipal::AtualizarComandosCadastro() {
     const auto ids = m_fachada->listarIdDeclaracoes();
     const bool alguma = ids && ids->quantidade() > 0;
-    for (const char16_t* nome : {u"miAbrir", u"miExcluir", u"miGravar", u"miPrintDeclaracao", u"miPrintDarf",
-                                 u"miPreparar"}) {
-        habilitar(QString::fromUtf16(nome), alguma);
+    for (const AcaoPrincipal a : {A::Abrir, A::Excluir, A::GravarCopia, A::ImprimirDeclaracao,
+                                  A::ImprimirDarf, A::GravarParaEntrega}) {
+        habilitar(a, alguma);
     }
     if (alguma) {
-        habilitar(QStringLiteral("miImprimir"), true);
+        habilitar(A::Imprimir, true);
     }
 }
 
@@ -1120,7 +1070,7 @@ void TFMPrincipal::encerrarSemPerguntar() {
 // Tree and pending-issue panel toggles
 
 void TFMPrincipal::MostrarRelacaoFichas(int largura) {
-    QAction* a = acao(QStringLiteral("miMostrarTreeView"));
+    QAction* a = acao(A::MostrarArvore);
     if (largura < 0) {
         m_arvore->hide();
         a->setChecked(false);
@@ -1141,7 +1091,7 @@ void TFMPrincipal::alternarArvore(bool mostrar) {
         return;
     }
     if (TMsgErro::ConfirmarOkCancelar(kEscondeArvore) != BotaoDialogo::Ok) {
-        acao(QStringLiteral("miMostrarTreeView"))->setChecked(true);
+        acao(A::MostrarArvore)->setChecked(true);
         return;
     }
     MostrarRelacaoFichas(-1);
@@ -1161,10 +1111,12 @@ void TFMPrincipal::MostrarPainelPendencias(int altura) {
     }
 }
 
-bool TFMPrincipal::pendenciasNaJanela() const { return acao(QStringLiteral("miMostrarPendencia"))->isChecked(); }
+bool TFMPrincipal::pendenciasNaJanela() const {
+    return acao(A::MostrarPendencias)->isChecked();
+}
 
 void TFMPrincipal::alternarPendenciasNaJanela(bool ativar) {
-    acao(QStringLiteral("miMostrarPendencia"))->setChecked(ativar);
+    acao(A::MostrarPendencias)->setChecked(ativar);
     if (ativar) {
         VerificarPendencias();
         return;

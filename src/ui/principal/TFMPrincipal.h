@@ -6,12 +6,14 @@
 
 #include "base/IdDeclaracao.h"
 #include "ui/pendencias/IAlvoPendencia.h"
+#include "ui/principal/AcoesPrincipal.h"
+#include "ui/principal/NavegacaoArvore.h"
 
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
-#include <QSet>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -97,6 +99,7 @@ public:
     TfmPendencia* janelaPendencias() const { return m_janelaPendencias; }
     QMenu* menuFichas() const { return m_menuFichas; }
     QMenu* menuPreenchimento() const { return m_menuPreenchimento; }
+    // The command with this object name (nullptr for none).
     QAction* acao(const QString& nome) const;
     QList<QTreeWidgetItem*> nosEmOrdem() const;
     // The menus of the navigation buttons, built as when their arrow is pressed.
@@ -114,10 +117,12 @@ private:
     void criarAcoes();
     void criarMenus();
     void criarBarra();
-    QAction* novaAcao(const QString& nome, const QString& texto, const QKeySequence& atalho = QKeySequence(),
-                      const QString& dica = QString(), bool disponivel = false);
-    void habilitar(QAction* acao, bool habilitada);
-    void habilitar(const QString& nome, bool habilitada) { habilitar(acao(nome), habilitada); }
+    QAction* acao(AcaoPrincipal acao) const { return m_acoes[indiceAcao(acao)]; }
+    // A command this version does not carry out stays disabled.
+    void habilitar(AcaoPrincipal acao, bool habilitada);
+    // Connects the command to what it does, run as a user command (see comando).
+    void ligar(AcaoPrincipal acao, std::function<void()> executar);
+    void ligarMarcacao(AcaoPrincipal acao, std::function<void(bool)> executar);
 
     // Runs a user command: the focused field is stored first (a refusal ends the command); an
     // exception goes to the program's handler.
@@ -143,14 +148,16 @@ private:
     void ativarFicha(TFrameGenerico* ficha, const Pendencia* pendencia);
     void reconstruirMenuFichas(QTreeWidgetItem* item);
     void atualizarNavegacao(QTreeWidgetItem* item);
+    // Fills the menu with one item per node text, each going to its node.
+    void preencherMenuDeFichas(QMenu* menu, const QStringList& textos);
+    // The position of a tree item in tree order and back (NavegacaoArvore::kNenhum and nullptr for none).
+    qsizetype posicao(const QTreeWidgetItem* item) const;
+    QTreeWidgetItem* itemNa(qsizetype posicao) const;
     void MostrarTituloFicha(const QString& titulo);
     void limparTituloFicha();
     void atualizarLegenda();
     void aoMudarControleAtivo();
     TfmPendencia* janelaDePendencias();
-    QTreeWidgetItem* proximoNo(QTreeWidgetItem* item) const;
-    QTreeWidgetItem* noAnterior(QTreeWidgetItem* item) const;
-    QTreeWidgetItem* primeiraFichaAPartirDe(QTreeWidgetItem* item) const;
     void verificarTela();
     void aoTeclar(QKeyEvent* tecla, bool soltou, bool& consumir);
 
@@ -168,9 +175,13 @@ private:
         bool registrada = false;
     };
     QHash<const QTreeWidgetItem*, FichaDoNo> m_fichas;
+    // The tree's items in tree order, their positions, and the moves between them.
+    QList<QTreeWidgetItem*> m_itens;
+    QHash<const QTreeWidgetItem*, qsizetype> m_posicoes;
+    NavegacaoArvore m_navegacao;
     QPointer<TFrameGenerico> m_fichaAtual;
     QTreeWidgetItem* m_noAtual = nullptr;
-    QTreeWidgetItem* m_paiMenuFichas = nullptr;
+    qsizetype m_paiMenuFichas = NavegacaoArvore::kNenhum;
     bool m_paiMenuFichasDefinido = false;
 
     QStackedWidget* m_paginas = nullptr;
@@ -192,8 +203,7 @@ private:
     QMenu* m_menuAnterior = nullptr;
     QMenu* m_menuProximo = nullptr;
     QToolButton* m_botaoImprimir = nullptr;
-    QHash<QString, QAction*> m_acoes;
-    QSet<QAction*> m_disponiveis;
+    std::array<QAction*, kQuantidadeAcoes> m_acoes{};
 
     bool m_ganchoAtivo = false;
     bool m_verificando = false;
