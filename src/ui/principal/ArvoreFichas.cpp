@@ -1,92 +1,118 @@
 #include "ui/principal/ArvoreFichas.h"
 
+#include "model/CadastrosDeclaracao.h"
+#include "model/FichaInformacoesObrigatorias.h"
+
+#include <span>
+
 namespace {
+
+// A node whose text is a ficha's name takes it from the ficha's descriptor.
+struct Texto {
+    Texto(const char16_t* literal) : valor(QString::fromUtf16(literal)) {}
+    Texto(const QString& nome) : valor(nome) {}
+    QString valor;
+};
 
 struct Linha {
     int nivel;
-    const char16_t* texto;
+    Texto texto;
     const char16_t* classe;
 };
 
-constexpr Linha kCompleta[] = {
-    {0, u"Declaração Completa", nullptr},
-    {1, u"Identificação do Contribuinte", u"TFMContribuinte"},
-    {1, u"Outras Informações Obrigatórias", u"TFmInformacoesObrigatorias"},
-    {1, u"Rend. Trib. Receb. de PJ", nullptr},
-    {2, u"pelo Titular", u"TFMRendPJ"},
-    {2, u"pelos Dependentes", u"TFMRendPjDependentes"},
-    {1, u"Rend. Trib. Receb. de PF/Exterior", u"TfmRendPF"},
-    {1, u"Rend. Isentos e não-tributáveis", u"TfmRendimentoIsento"},
-    {1, u"Rend. Sujeitos à Trib. Exclusiva/Definitiva", u"TfmTribExcl"},
-    {1, u"Imposto Pago", u"TfmImpPago"},
-    {1, u"Dependentes", u"TFMDependentes"},
-    {1, u"Pagamentos e Doações Efetuados", u"TfmPagtos"},
-    {1, u"Bens e Direitos", u"TfmBens"},
-    {1, u"Dívidas e Ônus Reais", u"TfmDividas"},
-    {1, u"Informações do Cônjuge", u"TfmConjuge"},
-    {1, u"Espólio", u"TfmInventariante"},
-};
+std::span<const Linha> linhasCompleta() {
+    static const Linha linhas[] = {
+        {0, u"Declaração Completa", nullptr},
+        {1, FichaContribuinte::Nome, u"TFMContribuinte"},
+        {1, FichaInformacoesObrigatorias::Nome, u"TFmInformacoesObrigatorias"},
+        {1, u"Rend. Trib. Receb. de PJ", nullptr},
+        {2, u"pelo Titular", u"TFMRendPJ"},
+        {2, u"pelos Dependentes", u"TFMRendPjDependentes"},
+        {1, u"Rend. Trib. Receb. de PF/Exterior", u"TfmRendPF"},
+        {1, u"Rend. Isentos e não-tributáveis", u"TfmRendimentoIsento"},
+        {1, u"Rend. Sujeitos à Trib. Exclusiva/Definitiva", u"TfmTribExcl"},
+        {1, u"Imposto Pago", u"TfmImpPago"},
+        {1, u"Dependentes", u"TFMDependentes"},
+        {1, u"Pagamentos e Doações Efetuados", u"TfmPagtos"},
+        {1, FichaBens::Nome, u"TfmBens"},
+        {1, FichaDividas::Nome, u"TfmDividas"},
+        {1, FichaConjuge::Nome, u"TfmConjuge"},
+        {1, u"Espólio", u"TfmInventariante"},
+    };
+    return linhas;
+}
 
-constexpr Linha kSimplificada[] = {
-    {0, u"Declaração Simplificada", nullptr},
-    {1, u"Identificação do Contribuinte", u"TFMContribuinte"},
-    {1, u"Outras Informações Obrigatórias", u"TFmInformacoesObrigatorias"},
-    {1, u"Rend. Trib. Receb. de PJ", nullptr},
-    {2, u"pelo Titular", u"TFMRendPJ"},
-    {2, u"pelos Dependentes", u"TFMRendPjDependentes"},
-    {1, u"Demais Rendimentos e Imposto Pago", u"TfmRendImpPago"},
-    {1, u"Bens e Direitos", u"TfmBens"},
-    {1, u"Dívidas e Ônus Reais", u"TfmDividas"},
-    {1, u"Informações do Cônjuge", u"TfmConjuge"},
-    {1, u"Espólio", u"TfmInventariante"},
-    {1, u"Transportes", u"TfmTransportes"},
-};
+std::span<const Linha> linhasSimplificada() {
+    static const Linha linhas[] = {
+        {0, u"Declaração Simplificada", nullptr},
+        {1, FichaContribuinte::Nome, u"TFMContribuinte"},
+        {1, FichaInformacoesObrigatorias::Nome, u"TFmInformacoesObrigatorias"},
+        {1, u"Rend. Trib. Receb. de PJ", nullptr},
+        {2, u"pelo Titular", u"TFMRendPJ"},
+        {2, u"pelos Dependentes", u"TFMRendPjDependentes"},
+        {1, u"Demais Rendimentos e Imposto Pago", u"TfmRendImpPago"},
+        {1, FichaBens::Nome, u"TfmBens"},
+        {1, FichaDividas::Nome, u"TfmDividas"},
+        {1, FichaConjuge::Nome, u"TfmConjuge"},
+        {1, u"Espólio", u"TfmInventariante"},
+        {1, u"Transportes", u"TfmTransportes"},
+    };
+    return linhas;
+}
 
 // Both models; the five rural forms serve the Brazil and the abroad node alike.
-constexpr Linha kComum[] = {
-    {0, u"Atividade Rural", nullptr},
-    {1, u"Brasil", nullptr},
-    {2, u"Dados e Identificação do Imóvel Explorado - Brasil", u"TfmIdentificacaoAR"},
-    {2, u"Receitas e Despesas - Brasil", u"TfmReceitasDespesasAR"},
-    {2, u"Apuração do Resultado - Brasil", u"TfmResultadoAR"},
-    {2, u"Movimentação do Rebanho - Brasil", u"TfmRebanhoAR"},
-    {2, u"Bens da Atividade Rural - Brasil", u"TfmBensAR"},
-    {2, u"Dívidas Vinculadas à Atividade Rural - Brasil", u"TfmDividasAR"},
-    {1, u"Exterior", nullptr},
-    {2, u"Dados e Identificação do Imóvel Explorado - Exterior", u"TfmIdentificacaoAR"},
-    {2, u"Receitas e Despesas - Exterior", u"TFMReceitasDespesasExteriorAR"},
-    {2, u"Apuração do Resultado - Exterior", u"TfmResultadoAR"},
-    {2, u"Movimentação do Rebanho - Exterior", u"TfmRebanhoAR"},
-    {2, u"Bens da Atividade Rural - Exterior", u"TfmBensAR"},
-    {2, u"Dívidas Vinculadas à Atividade Rural - Exterior", u"TfmDividasAR"},
-    {0, u"Ganhos de Capital", nullptr},
-    {1, u"Ganhos de Capital - Bens Imóveis", u"TfmBensImoveis"},
-    {1, u"Ganhos de Capital - Bens Móveis", u"TfmBensMoveis"},
-    {1, u"Ganhos de Capital - Participações Societárias", u"TfmBensParticipacoes"},
-    {0, u"Moeda Estrangeira", nullptr},
-    {1, u"Bens, Direitos ou Aplicações Financeiras", nullptr},
-    {2, u"Rend. Auferidos em Reais", u"TfmVarCambialAlienacaoReais"},
-    {2, u"Rend. Auferidos em Moeda Estrangeira", u"TfmVarCambialAlienacaoMoedaEstrangeira"},
-    {2, u"Rend. Auferidos em Reais e em Moeda Estrangeira", u"TfmVarCambialAmbasMoedas"},
-    {1, u"Espécie", u"TfmVarCambialAlienacaoEspecie"},
-    {0, u"Renda Variável", u"TFMRendaVariavel"},
-};
+std::span<const Linha> linhasComuns() {
+    static const Linha linhas[] = {
+        {0, u"Atividade Rural", nullptr},
+        {1, u"Brasil", nullptr},
+        {2, u"Dados e Identificação do Imóvel Explorado - Brasil", u"TfmIdentificacaoAR"},
+        {2, u"Receitas e Despesas - Brasil", u"TfmReceitasDespesasAR"},
+        {2, u"Apuração do Resultado - Brasil", u"TfmResultadoAR"},
+        {2, u"Movimentação do Rebanho - Brasil", u"TfmRebanhoAR"},
+        {2, u"Bens da Atividade Rural - Brasil", u"TfmBensAR"},
+        {2, u"Dívidas Vinculadas à Atividade Rural - Brasil", u"TfmDividasAR"},
+        {1, u"Exterior", nullptr},
+        {2, u"Dados e Identificação do Imóvel Explorado - Exterior", u"TfmIdentificacaoAR"},
+        {2, u"Receitas e Despesas - Exterior", u"TFMReceitasDespesasExteriorAR"},
+        {2, u"Apuração do Resultado - Exterior", u"TfmResultadoAR"},
+        {2, u"Movimentação do Rebanho - Exterior", u"TfmRebanhoAR"},
+        {2, u"Bens da Atividade Rural - Exterior", u"TfmBensAR"},
+        {2, u"Dívidas Vinculadas à Atividade Rural - Exterior", u"TfmDividasAR"},
+        {0, u"Ganhos de Capital", nullptr},
+        {1, u"Ganhos de Capital - Bens Imóveis", u"TfmBensImoveis"},
+        {1, u"Ganhos de Capital - Bens Móveis", u"TfmBensMoveis"},
+        {1, u"Ganhos de Capital - Participações Societárias", u"TfmBensParticipacoes"},
+        {0, u"Moeda Estrangeira", nullptr},
+        {1, u"Bens, Direitos ou Aplicações Financeiras", nullptr},
+        {2, u"Rend. Auferidos em Reais", u"TfmVarCambialAlienacaoReais"},
+        {2, u"Rend. Auferidos em Moeda Estrangeira", u"TfmVarCambialAlienacaoMoedaEstrangeira"},
+        {2, u"Rend. Auferidos em Reais e em Moeda Estrangeira", u"TfmVarCambialAmbasMoedas"},
+        {1, u"Espécie", u"TfmVarCambialAlienacaoEspecie"},
+        {0, u"Renda Variável", u"TFMRendaVariavel"},
+    };
+    return linhas;
+}
 
-constexpr Linha kResumoCompleta[] = {
-    {0, u"Resumo da Declaração", nullptr},
-    {1, u"Rendimentos Tributáveis e Deduções", u"TfmResumoCompleta"},
-    {1, u"Cálculo do Imposto", u"TfmResumoCalculo"},
-    {1, u"Outras informações", u"TfmResumoOutras"},
-};
+std::span<const Linha> linhasResumoCompleta() {
+    static const Linha linhas[] = {
+        {0, u"Resumo da Declaração", nullptr},
+        {1, u"Rendimentos Tributáveis e Deduções", u"TfmResumoCompleta"},
+        {1, u"Cálculo do Imposto", u"TfmResumoCalculo"},
+        {1, u"Outras informações", u"TfmResumoOutras"},
+    };
+    return linhas;
+}
 
-constexpr Linha kResumoSimplificada[] = {
-    {0, u"Resumo da Declaração", u"TfmResumoSimples"},
-};
+std::span<const Linha> linhasResumoSimplificada() {
+    static const Linha linhas[] = {
+        {0, u"Resumo da Declaração", u"TfmResumoSimples"},
+    };
+    return linhas;
+}
 
-template <std::size_t N>
-void acrescentar(QList<NoArvoreFichas>& nos, const Linha (&linhas)[N]) {
+void acrescentar(QList<NoArvoreFichas>& nos, std::span<const Linha> linhas) {
     for (const Linha& l : linhas) {
-        nos.append(NoArvoreFichas{l.nivel, QString::fromUtf16(l.texto),
+        nos.append(NoArvoreFichas{l.nivel, l.texto.valor,
                                   l.classe != nullptr ? QString::fromUtf16(l.classe) : QString()});
     }
 }
@@ -98,15 +124,15 @@ namespace ArvoreFichas {
 QList<NoArvoreFichas> nos(bool completa) {
     QList<NoArvoreFichas> lista;
     if (completa) {
-        acrescentar(lista, kCompleta);
+        acrescentar(lista, linhasCompleta());
     } else {
-        acrescentar(lista, kSimplificada);
+        acrescentar(lista, linhasSimplificada());
     }
-    acrescentar(lista, kComum);
+    acrescentar(lista, linhasComuns());
     if (completa) {
-        acrescentar(lista, kResumoCompleta);
+        acrescentar(lista, linhasResumoCompleta());
     } else {
-        acrescentar(lista, kResumoSimplificada);
+        acrescentar(lista, linhasResumoSimplificada());
     }
     return lista;
 }
