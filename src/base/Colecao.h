@@ -3,8 +3,8 @@
 // indexing and finding an item by its code. Items are shared: the store owns them, the forms hold
 // them while they edit.
 //
-// The argument is a ficha descriptor (its Item is the entity; its naoEncontrado(codigo), when it has
-// one, is the text of the failed search by code) or a plain item type.
+// The argument is a ficha descriptor (its Item is the entity; its NaoEncontrado, when it has one, is
+// the text of the failed search by code, %1 the code) or a plain item type.
 
 #include "util/Excecoes.h"
 
@@ -104,8 +104,8 @@ public:
 protected:
     // What a search without a match gives: Ezorb with the descriptor's text when it has one, else none.
     virtual Item naoEncontrado(const QString& codigo) const {
-        if constexpr (requires { D::naoEncontrado(codigo); }) {
-            throw Ezorb(D::naoEncontrado(codigo));
+        if constexpr (requires { D::NaoEncontrado; }) {
+            throw Ezorb(QString(D::NaoEncontrado).arg(codigo));
         } else {
             return Item();
         }

@@ -1,27 +1,14 @@
 #pragma once
-// One debt or real charge of the "Dívidas e Ônus Reais" ficha.
+// One debt or real charge of the "Dívidas e Ônus Reais" ficha: the code is the kind of debt (the
+// "TipoDivida" table), the description names the creditor, its CNPJ or CPF and the nature of the
+// debt, and the values are the amounts owed on 31/12 of the previous and of the current year.
 
-#include "util/Tipos.h"
+#include "model/ItemPatrimonio.h"
 
 #include <QString>
 
-class Divida {
+class Divida : public ItemPatrimonio {
 public:
-    // The setters store what they are given; the checks are the validators below and the ficha check.
-    // The creditor's name, its CNPJ or CPF and the nature of the debt.
-    const QString& discriminacao() const { return m_discriminacao; }
-    void setDiscriminacao(const QString& texto) { m_discriminacao = texto; }
-
-    // Kind of debt, from the "TipoDivida" table.
-    const QString& codigo() const { return m_codigo; }
-    void setCodigo(const QString& codigo) { m_codigo = codigo; }
-
-    // Amounts owed on 31/12 of the previous and of the current year.
-    Moeda valorAnoAnterior() const { return m_valorAnoAnterior; }
-    void setValorAnoAnterior(Moeda valor) { m_valorAnoAnterior = valor; }
-    Moeda valorAnoAtual() const { return m_valorAnoAtual; }
-    void setValorAnoAtual(Moeda valor) { m_valorAnoAtual = valor; }
-
     // Field checks, each raising EErroZorb:
     // "Código de dívida/obrigação em branco ou inválido" when the code is not in "TipoDivida";
     static void validarCodigoDivida(const QString& codigo);
@@ -30,10 +17,4 @@ public:
     static void validarDiscriminacaoDivida(const QString& texto);
 
     bool operator==(const Divida&) const = default;
-
-private:
-    QString m_discriminacao;
-    QString m_codigo;
-    Moeda m_valorAnoAnterior = 0;
-    Moeda m_valorAnoAtual = 0;
 };

@@ -7,7 +7,7 @@ void FichaBens::verificarItem(const Bem& bem, int numero, ListaPendencias& lista
     const auto executar = [&](const QString& campo, auto&& verificacao) {
         Verificacao::executar(lista, numero, campo, Nome, verificacao);
     };
-    executar(Campo::Tipo, [&] {
+    executar(Campo::Codigo, [&] {
         Bem::validarCodigoBem(bem.codigo());
         // A current account in Brazil located abroad, or one abroad located in Brazil.
         if ((bem.localizacao() == Bem::Exterior && bem.codigo() == u"61") ||
@@ -27,12 +27,5 @@ void FichaBens::verificarItem(const Bem& bem, int numero, ListaPendencias& lista
 
     executar(Campo::Discriminacao, [&] { Bem::validarDiscriminacaoBem(bem.discriminacao()); });
 
-    executar(Campo::ValorAnterior, [&] {
-        if (bem.valorAnoAnterior() == 0 && bem.valorAnoAtual() == 0) {
-            throw EAvisoZorb(QStringLiteral("Valor do bem  não informado"));
-        }
-    });
-    executar(Campo::ValorAnterior, [&] { ValidacaoCampo::validarValorNaoNegativo(bem.valorAnoAnterior()); });
-    executar(Campo::ValorAtual,
-             [&] { ValidacaoCampo::validarValorNaoNegativo(bem.valorAnoAtual()); });
+    ItemPatrimonio::verificarValores<FichaBens>(bem, numero, QStringLiteral("Valor do bem  não informado"), lista);
 }

@@ -5,6 +5,7 @@
 #include "check/Pendencia.h"
 #include "model/Bem.h"
 #include "model/CadastroPatrimonio.h"
+#include "util/IConsultaTabelas.h"
 
 #include <QString>
 
@@ -14,7 +15,7 @@ struct FichaBens {
     static inline const QString Nome = QStringLiteral("Bens e Direitos");
 
     struct Campo {
-        static inline const QString Tipo = QStringLiteral("Tipo do Bem ou Direito");
+        static inline const QString Codigo = QStringLiteral("Tipo do Bem ou Direito");
         static inline const QString Localizacao = QStringLiteral("Localizacao do bem ou direito");
         static inline const QString Pais = QStringLiteral("Código do país onde se localiza o bem");
         static inline const QString Discriminacao = QStringLiteral("Descricao do bem ou direito");
@@ -22,13 +23,13 @@ struct FichaBens {
         static inline const QString ValorAtual = QStringLiteral("Valor do Bem ou Direito no ano atual");
     };
 
+    // The table of the item codes.
+    static constexpr TabelaCodigo TabelaCodigos = TabelaCodigo::TipoBens;
     static inline const QString CodigoInvalido = QStringLiteral("Código de bem/direito em branco ou inválido");
     static inline const QString PaisInvalido = QStringLiteral("Código de pais inválido");
 
-    // The failed search by code: "Bem com código X não encontrado.".
-    static QString naoEncontrado(const QString& codigo) {
-        return QStringLiteral("Bem com código ") + codigo + QStringLiteral(" não encontrado.");
-    }
+    // The failed search by code, %1 the code.
+    static inline const QString NaoEncontrado = QStringLiteral("Bem com código %1 não encontrado.");
 
     // The checks of one asset, in order, as issues of the given item number.
     static void verificarItem(const Bem& bem, int numero, ListaPendencias& lista);

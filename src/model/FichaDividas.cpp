@@ -17,12 +17,6 @@ void FichaDividas::verificarItem(const Divida& divida, int numero, ListaPendenci
             [&] { Divida::validarDiscriminacaoDivida(divida.discriminacao()); });
     });
 
-    executar(Campo::ValorAnterior, [&] {
-        if (divida.valorAnoAnterior() == 0 && divida.valorAnoAtual() == 0) {
-            throw EAvisoZorb(QStringLiteral("Valor da dívida não informado "));
-        }
-    });
-    executar(Campo::ValorAnterior, [&] { ValidacaoCampo::validarValorNaoNegativo(divida.valorAnoAnterior()); });
-    executar(Campo::ValorAtual,
-             [&] { ValidacaoCampo::validarValorNaoNegativo(divida.valorAnoAtual()); });
+    ItemPatrimonio::verificarValores<FichaDividas>(divida, numero, QStringLiteral("Valor da dívida não informado "),
+                                                   lista);
 }

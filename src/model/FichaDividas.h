@@ -5,6 +5,7 @@
 #include "check/Pendencia.h"
 #include "model/CadastroPatrimonio.h"
 #include "model/Divida.h"
+#include "util/IConsultaTabelas.h"
 
 #include <QString>
 
@@ -20,12 +21,12 @@ struct FichaDividas {
         static inline const QString ValorAtual = QStringLiteral("Valor da Dívida no ano atual");
     };
 
+    // The table of the item codes.
+    static constexpr TabelaCodigo TabelaCodigos = TabelaCodigo::TipoDivida;
     static inline const QString CodigoInvalido = QStringLiteral("Código de dívida/obrigação em branco ou inválido");
 
-    // The failed search by code: "Divida com código X não encontrada.".
-    static QString naoEncontrado(const QString& codigo) {
-        return QStringLiteral("Divida com código ") + codigo + QStringLiteral(" não encontrada.");
-    }
+    // The failed search by code, %1 the code.
+    static inline const QString NaoEncontrado = QStringLiteral("Divida com código %1 não encontrada.");
 
     // The checks of one debt, in order, as issues of the given item number.
     static void verificarItem(const Divida& divida, int numero, ListaPendencias& lista);

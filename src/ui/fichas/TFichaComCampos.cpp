@@ -30,8 +30,7 @@ QWidget* TFichaComCampos::controlePendencia(const QString& campo) const {
     return it == m_camposPendencia.end() ? nullptr : it->data();
 }
 
-void TFichaComCampos::definirCamposPendencia(std::initializer_list<std::pair<QString, QWidget*>> tabela) {
-    m_camposPendencia.clear();
+void TFichaComCampos::acrescentarCamposPendencia(std::initializer_list<std::pair<QString, QWidget*>> tabela) {
     for (const auto& [nome, controle] : tabela) {
         m_camposPendencia.insert(nome, controle);
     }

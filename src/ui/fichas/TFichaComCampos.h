@@ -34,8 +34,8 @@ public:
     QWidget* controlePendencia(const QString& campo) const;
 
 protected:
-    // The table of the pending-issue field names the form understands.
-    void definirCamposPendencia(std::initializer_list<std::pair<QString, QWidget*>> tabela);
+    // Adds to the table of the pending-issue field names the form understands.
+    void acrescentarCamposPendencia(std::initializer_list<std::pair<QString, QWidget*>> tabela);
     // Sets ControleInicial to the issue's field; EErroZorb "O campo pendente especificado não foi
     // tratado pela ficha: " followed by the title when the form does not know the field.
     void posicionarPendencia(const Pendencia& pendencia);

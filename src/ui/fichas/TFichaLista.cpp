@@ -11,6 +11,23 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+ConfiguracaoLista ConfiguracaoLista::paraItens(const QString& nome, bool feminino) {
+    const QString maiusculo = nome.left(1).toUpper() + nome.mid(1);
+    const auto genero = [feminino](const char16_t* masculino, const char16_t* feminina) {
+        return QString::fromUtf16(feminino ? feminina : masculino);
+    };
+    const QString artigo = genero(u"do ", u"da ");
+    ConfiguracaoLista c;
+    c.hints = {genero(u"Primeiro ", u"Primeira ") + nome, maiusculo + QStringLiteral(" anterior"),
+               genero(u"Próximo ", u"Próxima ") + nome,   genero(u"Último ", u"Última ") + nome,
+               genero(u"Novo ", u"Nova ") + nome,         QStringLiteral("Excluir ") + nome};
+    c.perguntaExclusao = QStringLiteral("Deseja excluir ") + genero(u"este ", u"esta ") + nome + u'?';
+    c.cabecalho = QStringLiteral("Dados ") + artigo + maiusculo + QStringLiteral(" de n° ");
+    c.ordemCodigo = QStringLiteral("Código ") + artigo + maiusculo;
+    c.rotuloPesquisaCodigo = QStringLiteral("código ") + artigo + nome + u':';
+    return c;
+}
+
 TFichaLista::TFichaLista(QString titulo, ConfiguracaoLista configuracao, QWidget* parent)
     : TFichaComCampos(std::move(titulo), parent), m_configuracao(std::move(configuracao)),
       m_navegador(new TZORBNavigator(this)), m_cabecalho(new QLabel(m_configuracao.cabecalho, this)),

@@ -24,6 +24,12 @@ struct ConfiguracaoLista {
     // an empty choice leaves the form without ordering and search.
     QString ordemCodigo;
     QString rotuloPesquisaCodigo;
+
+    // The texts of a ficha whose items a noun names ("bem", "dívida"), by its gender: "Primeiro bem",
+    // "Bem anterior", "Próximo bem", "Último bem", "Novo bem", "Excluir bem", "Deseja excluir este
+    // bem?", "Dados do Bem de n° ", "Código do Bem" and "código do bem:" (and "Primeira dívida", "Deseja
+    // excluir esta dívida?", "Dados da Dívida de n° " ...). A ficha with an irregular text sets it after.
+    static ConfiguracaoLista paraItens(const QString& nome, bool feminino);
 };
 
 class TFichaLista : public TFichaComCampos {

@@ -248,7 +248,7 @@ TFMContribuinte::TFMContribuinte(QWidget* parent) : TFichaRegistro(FichaContribu
     connect(btOcupacaoPrincipal, &QPushButton::clicked, this, [this] { escolherOcupacaoPrincipal(); });
     connect(btCodigoExterior, &QPushButton::clicked, this, [this] { escolherCodigoExterior(); });
 
-    definirCamposPendencia({
+    acrescentarCamposPendencia({
         {FichaContribuinte::Campo::DataNascimento, edDataNascimento},
         {FichaContribuinte::Campo::NomeContribuinte, edNome},
         {FichaContribuinte::Campo::CPFConjuge, edCPFConjuge},

@@ -82,7 +82,7 @@ TFmInformacoesObrigatorias::TFmInformacoesObrigatorias(QWidget* parent) : TFicha
     // Every answer is stored at once.
     m_campos.aoGravar = [this](TVinculo&) { salvarDeclaracao(); };
 
-    definirCamposPendencia({
+    acrescentarCamposPendencia({
         {FichaInformacoesObrigatorias::Campo::Retificadora, rbRetificadoraSim},
         {FichaInformacoesObrigatorias::Campo::DeclaracaoConjunta, rbConjuntaSim},
         {FichaInformacoesObrigatorias::Campo::MudancaEndereco, rbMudancaEnderecoSim},

@@ -3,8 +3,6 @@
 #include "ui/campos/TBevelLabel.h"
 #include "ui/campos/TCaixaCodigo.h"
 #include "ui/campos/TVinculador.h"
-#include "ui/formularios/BlocosFicha.h"
-#include "util/Formatador.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,28 +14,16 @@
 
 namespace {
 
-ConfiguracaoLista configuracaoBens() {
-    ConfiguracaoLista c;
-    c.hints = {QStringLiteral("Primeiro bem"), QStringLiteral("Bem anterior"),   QStringLiteral("Próximo bem"),
-               QStringLiteral("Último bem"),   QStringLiteral("Novo bem"),       QStringLiteral("Excluir bem")};
-    c.perguntaExclusao = QStringLiteral("Deseja excluir este bem?");
-    c.cabecalho = QStringLiteral("Dados do Bem de n° ");
-    c.ordemCodigo = QStringLiteral("Código do Bem");
-    c.rotuloPesquisaCodigo = QStringLiteral("código do bem:");
-    return c;
-}
+ConfiguracaoLista configuracaoBens() { return ConfiguracaoLista::paraItens(QStringLiteral("bem"), false); }
 
 } // namespace
 
-TfmBens::TfmBens(QWidget* parent) : TFichaPatrimonio(configuracaoBens(), parent) {
+TfmBens::TfmBens(QWidget* parent)
+    : TFichaPatrimonio(configuracaoBens(), QStringLiteral("Situação em 31/12/2001 (R$)"),
+                       QStringLiteral("Situação em 31/12/2002 (R$)"), parent) {
     setObjectName(Classe);
     QWidget* area = areaRegistro();
-    auto* grade = new QGridLayout(area);
-
-    const BlocoCodigoDiscriminacao codigo = montarCodigoEDiscriminacao(grade, area, 5);
-    cbCodigo = codigo.codigo;
-    lbDescricaoCodigo = codigo.descricao;
-    mmDiscriminacao = codigo.discriminacao;
+    QGridLayout* grade = montarCodigoEDiscriminacao(5);
 
     auto* localizacao = new QWidget(area);
     localizacao->setObjectName(QStringLiteral("rgLocalizacao"));
@@ -63,18 +49,11 @@ TfmBens::TfmBens(QWidget* parent) : TFichaPatrimonio(configuracaoBens(), parent)
     grade->addWidget(cbPais, 3, 3);
     grade->addWidget(lbDescricaoPais, 3, 4);
 
-    lbValorAnterior = new QLabel(area);
-    lbValorAtual = new QLabel(area);
+    montarValores(area);
     lbNaoResidenteAnterior = new QLabel(QStringLiteral("Situação em 31/12/2001 (não residente)"), area);
     lbNaoResidenteAtual = new QLabel(QStringLiteral("Situação em 31/12/2002 (não residente)"), area);
     lbNaoResidenteAnterior->hide();
     lbNaoResidenteAtual->hide();
-    edValorAnterior = new QLineEdit(area);
-    edValorAnterior->setObjectName(QStringLiteral("edValorAnterior"));
-    edValorAtual = new QLineEdit(area);
-    edValorAtual->setObjectName(QStringLiteral("edValorAtual"));
-    lbValorAnterior->setBuddy(edValorAnterior);
-    lbValorAtual->setBuddy(edValorAtual);
     btRepetir = new QPushButton(QStringLiteral("&Repetir"), area);
     btRepetir->setObjectName(QStringLiteral("btRepetir"));
     btRepetir->setFocusPolicy(Qt::TabFocus);
@@ -93,11 +72,7 @@ TfmBens::TfmBens(QWidget* parent) : TFichaPatrimonio(configuracaoBens(), parent)
 
     // The fields of the record shown.
     TVinculador<Bem> bem(m_campos, [this] { return registro(); });
-    bem.codigo(cbCodigo, lbDescricaoCodigo, &Bem::codigo, &Bem::setCodigo)
-        .textoInvalido(FichaBens::CodigoInvalido)
-        .validar(&Bem::validarCodigoBem)
-        .depois([this] { aplicarCodigo(); });
-    bem.memo(mmDiscriminacao, 512, &Bem::discriminacao, &Bem::setDiscriminacao);
+    vincularCodigoEDiscriminacao(bem, 512, &Bem::validarCodigoBem).depois([this] { aplicarCodigo(); });
     m_localizacao = &bem.escolha(localizacao, {{rbBrasil, Bem::Brasil}, {rbExterior, Bem::Exterior}},
                                  &Bem::localizacao, &Bem::setLocalizacao);
     m_localizacao->depois([this] { aplicarLocalizacao(); });
@@ -108,25 +83,14 @@ TfmBens::TfmBens(QWidget* parent) : TFichaPatrimonio(configuracaoBens(), parent)
         .numerico(3, FichaBens::CodigoInvalido)
         .textoInvalido(FichaBens::PaisInvalido)
         .validar([](const QString& pais) { Bem::validarPaisBem(pais.toInt()); });
-    bem.moeda(edValorAnterior, &Bem::valorAnoAnterior, &Bem::setValorAnoAnterior);
-    bem.moeda(edValorAtual, &Bem::valorAnoAtual, &Bem::setValorAnoAtual);
-    definirPrimeiroCampo(cbCodigo);
+    vincularValores(bem);
 
     connect(btRepetir, &QPushButton::clicked, this, [this] { repetir(); });
 
-    definirCamposPendencia({
-        {FichaBens::Campo::Tipo, cbCodigo},
-        {FichaBens::Campo::Localizacao, rbBrasil},
-        {FichaBens::Campo::Pais, cbPais},
-        {FichaBens::Campo::Discriminacao, mmDiscriminacao},
-        {FichaBens::Campo::ValorAnterior, edValorAnterior},
-        {FichaBens::Campo::ValorAtual, edValorAtual},
-    });
+    acrescentarCamposPendencia({{FichaBens::Campo::Localizacao, rbBrasil}, {FichaBens::Campo::Pais, cbPais}});
 }
 
 void TfmBens::Carregar(const IdDeclaracao& id) {
-    lbValorAnterior->setText(QStringLiteral("Situação em 31/12/2001 (R$)"));
-    lbValorAtual->setText(QStringLiteral("Situação em 31/12/2002 (R$)"));
     lbRepetir->setText(QStringLiteral("Repete em 31/12/2002 o valor em reais de 31/12/2001"));
     lbNaoResidenteAnterior->hide();
     lbNaoResidenteAtual->hide();
@@ -134,11 +98,8 @@ void TfmBens::Carregar(const IdDeclaracao& id) {
 }
 
 void TfmBens::preencherTabelas() {
-    cbCodigo->preencher(*fachada()->recuperarTabela(TabelaCodigo::TipoBens), 30, 400);
+    TFichaPatrimonio::preencherTabelas();
     cbPais->preencher(*fachada()->recuperarTabela(TabelaCodigo::Paises), 40, 300);
-    if (caixaPesquisaCodigo() != nullptr) {
-        caixaPesquisaCodigo()->preencher(cbCodigo->tabela(), 30, 400);
-    }
 }
 
 void TfmBens::aoMostrarRegistro() {

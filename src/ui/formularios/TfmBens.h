@@ -5,8 +5,6 @@
 #include "ui/formularios/TFichaPatrimonio.h"
 
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class TBevelLabel;
@@ -24,19 +22,12 @@ public:
     int contextoAjuda() const override { return 7501; }
     void Carregar(const IdDeclaracao& id) override;
 
-    TCaixaCodigo* cbCodigo = nullptr;
-    TBevelLabel* lbDescricaoCodigo = nullptr;
-    QPlainTextEdit* mmDiscriminacao = nullptr;
     QRadioButton* rbBrasil = nullptr;
     QRadioButton* rbExterior = nullptr;
     TCaixaCodigo* cbPais = nullptr;
     TBevelLabel* lbDescricaoPais = nullptr;
-    QLabel* lbValorAnterior = nullptr;
-    QLabel* lbValorAtual = nullptr;
     QLabel* lbNaoResidenteAnterior = nullptr;
     QLabel* lbNaoResidenteAtual = nullptr;
-    QLineEdit* edValorAnterior = nullptr;
-    QLineEdit* edValorAtual = nullptr;
     QPushButton* btRepetir = nullptr;
     QLabel* lbRepetir = nullptr;
 
