@@ -127,9 +127,11 @@ TEST_F(ConsultasZorb, EveryCodeTableIsListedWithItsFields) {
         {"CondicoesExploracao", 2},
         {"Bancos", 2},
     };
+    QMap<QString, Resultado> listadas;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        const Resultado r = zorb({QStringLiteral("tabela"), QString::fromUtf8(c.nome)});
+        const Resultado& r = listadas[QString::fromUtf8(c.nome)] =
+            zorb({QStringLiteral("tabela"), QString::fromUtf8(c.nome)});
         EXPECT_EQ(r.codigo, 0);
         EXPECT_EQ(r.erros, QString());
         const QStringList linhas = r.linhas();
@@ -141,13 +143,13 @@ TEST_F(ConsultasZorb, EveryCodeTableIsListedWithItsFields) {
         }
     }
     // Texts decoded from the table files, trailing blanks gone; occupations carry their group.
-    const Resultado ufs = zorb({QStringLiteral("tabela"), QStringLiteral("UFs")});
+    const Resultado ufs = listadas.value(QStringLiteral("UFs"));
     EXPECT_TRUE(ufs.linhas().contains(QStringLiteral("SP\tSão Paulo"))) << ufs.saida.toStdString();
-    EXPECT_TRUE(zorb({QStringLiteral("tabela"), QStringLiteral("Representacoes")})
+    EXPECT_TRUE(listadas.value(QStringLiteral("Representacoes"))
                     .linhas()
                     .contains(QStringLiteral("023\tBerlim\tAlemanha\tEmbaixada do Brasil")));
-    const QStringList grupos = zorb({QStringLiteral("tabela"), QStringLiteral("OcupPrincipal1")}).linhas();
-    const QStringList ocupacoes = zorb({QStringLiteral("tabela"), QStringLiteral("OcupPrincipal")}).linhas();
+    const QStringList grupos = listadas.value(QStringLiteral("OcupPrincipal1")).linhas();
+    const QStringList ocupacoes = listadas.value(QStringLiteral("OcupPrincipal")).linhas();
     QStringList codigosGrupos;
     for (const QString& g : grupos) {
         codigosGrupos << g.section(u'\t', 0, 0);
