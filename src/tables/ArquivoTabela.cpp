@@ -23,19 +23,6 @@ namespace {
 constexpr char kControle1 = 0x10;
 constexpr char kControle2 = 0x0C;
 
-std::uint32_t somarBytes(std::uint32_t soma, QByteArrayView bytes) {
-    for (const char c : bytes) {
-        soma += static_cast<unsigned char>(c);
-    }
-    return soma;
-}
-
-QByteArray formatarChecksum(std::uint32_t soma) {
-    const qint64 valor = static_cast<std::int32_t>(soma); // wraps as the signed accumulator does
-    const QByteArray digitos = QByteArray::number(valor < 0 ? -valor : valor).rightJustified(10, '0');
-    return valor < 0 ? QByteArray("-") + digitos : digitos;
-}
-
 bool ehTrailer(QByteArrayView linha) {
     return linha.size() >= 2 && linha[0] == kControle1 && linha[1] == kControle2;
 }
@@ -58,6 +45,20 @@ QString campoDaLinha(QByteArrayView linha, qsizetype deslocamento, qsizetype lar
 
 namespace ArquivoTabela {
 
+std::int32_t somarLinha(std::int32_t soma, QByteArrayView linha) {
+    auto total = static_cast<std::uint32_t>(soma); // unsigned, so that the wrap-around is defined
+    for (const char c : linha) {
+        total += static_cast<unsigned char>(c);
+    }
+    return static_cast<std::int32_t>(total);
+}
+
+QByteArray textoChecksum(std::int32_t soma) {
+    const qint64 valor = soma;
+    const QByteArray digitos = QByteArray::number(valor < 0 ? -valor : valor).rightJustified(10, '0');
+    return valor < 0 ? QByteArray("-") + digitos : digitos;
+}
+
 QByteArray montar(const QList<int>& larguras, const QList<QStringList>& linhas) {
     qsizetype tamanhoLinha = 1; // the record and one trailing blank
     for (const int largura : larguras) {
@@ -66,7 +67,7 @@ QByteArray montar(const QList<int>& larguras, const QList<QStringList>& linhas) 
 
     QByteArray saida;
     saida.reserve(linhas.size() * (tamanhoLinha + 2) + 16);
-    std::uint32_t soma = 0;
+    std::int32_t soma = 0;
     for (const QStringList& campos : linhas) {
         QByteArray linha(tamanhoLinha, ' ');
         qsizetype deslocamento = 0;
@@ -83,13 +84,13 @@ QByteArray montar(const QList<int>& larguras, const QList<QStringList>& linhas) 
             }
             deslocamento += largura;
         }
-        soma = somarBytes(soma, linha);
+        soma = somarLinha(soma, linha);
         saida.append(linha);
         saida.append("\r\n");
     }
     saida.append(kControle1);
     saida.append(kControle2);
-    saida.append(formatarChecksum(soma));
+    saida.append(textoChecksum(soma));
     saida.append("\r\n");
     return saida;
 }
@@ -104,7 +105,7 @@ Leitura ler(const QByteArray& bytes, const QList<int>& larguras) {
     }
 
     Leitura leitura;
-    std::uint32_t soma = 0;
+    std::int32_t soma = 0;
     bool algumaLinha = false;
     bool ultimaEhTrailer = false;
     QByteArrayView restoDoTrailer;
@@ -131,7 +132,7 @@ Leitura ler(const QByteArray& bytes, const QList<int>& larguras) {
             continue;
         }
         ultimaEhTrailer = false;
-        soma = somarBytes(soma, linha);
+        soma = somarLinha(soma, linha);
         QStringList campos;
         campos.reserve(larguras.size());
         for (qsizetype i = 0; i < larguras.size(); ++i) {
@@ -140,7 +141,7 @@ Leitura ler(const QByteArray& bytes, const QList<int>& larguras) {
         leitura.linhas.append(std::move(campos));
     }
 
-    leitura.valido = algumaLinha && ultimaEhTrailer && restoDoTrailer == QByteArrayView(formatarChecksum(soma));
+    leitura.valido = algumaLinha && ultimaEhTrailer && restoDoTrailer == QByteArrayView(textoChecksum(soma));
     return leitura;
 }
 

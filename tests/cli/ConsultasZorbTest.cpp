@@ -127,9 +127,11 @@ TEST_F(ConsultasZorb, EveryCodeTableIsListedWithItsFields) {
         {"CondicoesExploracao", 2},
         {"Bancos", 2},
     };
+    QMap<QString, Resultado> listadas;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        const Resultado r = zorb({QStringLiteral("tabela"), QString::fromUtf8(c.nome)});
+        const Resultado& r = listadas[QString::fromUtf8(c.nome)] =
+            zorb({QStringLiteral("tabela"), QString::fromUtf8(c.nome)});
         EXPECT_EQ(r.codigo, 0);
         EXPECT_EQ(r.erros, QString());
         const QStringList linhas = r.linhas();
@@ -141,13 +143,13 @@ TEST_F(ConsultasZorb, EveryCodeTableIsListedWithItsFields) {
         }
     }
     // Texts decoded from the table files, trailing blanks gone; occupations carry their group.
-    const Resultado ufs = zorb({QStringLiteral("tabela"), QStringLiteral("UFs")});
+    const Resultado ufs = listadas.value(QStringLiteral("UFs"));
     EXPECT_TRUE(ufs.linhas().contains(QStringLiteral("SP\tSão Paulo"))) << ufs.saida.toStdString();
-    EXPECT_TRUE(zorb({QStringLiteral("tabela"), QStringLiteral("Representacoes")})
+    EXPECT_TRUE(listadas.value(QStringLiteral("Representacoes"))
                     .linhas()
                     .contains(QStringLiteral("023\tBerlim\tAlemanha\tEmbaixada do Brasil")));
-    const QStringList grupos = zorb({QStringLiteral("tabela"), QStringLiteral("OcupPrincipal1")}).linhas();
-    const QStringList ocupacoes = zorb({QStringLiteral("tabela"), QStringLiteral("OcupPrincipal")}).linhas();
+    const QStringList grupos = listadas.value(QStringLiteral("OcupPrincipal1")).linhas();
+    const QStringList ocupacoes = listadas.value(QStringLiteral("OcupPrincipal")).linhas();
     QStringList codigosGrupos;
     for (const QString& g : grupos) {
         codigosGrupos << g.section(u'\t', 0, 0);
@@ -183,6 +185,9 @@ TEST_F(ConsultasZorb, TableThatFailsToLoadGivesItsMessage) {
         << "the other tables still load";
 }
 
+// The checks themselves are tested with their code; here each type's value reaches its check in the
+// form the program's fields store it (masks removed, zeros completed), and the tool answers with the
+// check's message and exit code. One accepted and one refused value per type.
 TEST_F(ConsultasZorb, ValuesAreCheckedAsTheProgramChecksThem) {
     struct Caso {
         const char* tipo;
@@ -190,15 +195,12 @@ TEST_F(ConsultasZorb, ValuesAreCheckedAsTheProgramChecksThem) {
         QString erros; // empty: accepted
     } casos[] = {
         {"cpf", QStringLiteral("111.444.777-35"), {}},
-        {"cpf", QStringLiteral("11144477735"), {}},
         {"cpf", QStringLiteral("00000000191"),
          QStringLiteral("Erro: Número de inscrição no CPF inválido.\n")},
-        {"cpf", QStringLiteral(""), QStringLiteral("Erro: Número de inscrição no CPF em branco.\n")},
         {"cnpj", QStringLiteral("00.000.000/0001-91"), {}},
         {"cnpj", QStringLiteral("00000000000192"),
          QStringLiteral("Erro: Número de inscrição no CNPJ inválido.\n")},
-        {"titulo", QStringLiteral(""),
-         QStringLiteral("Erro: Número do título eleitoral em branco. Informe-o, se houver.\n")},
+        {"titulo", QStringLiteral("43568701007"), {}},
         {"titulo", QStringLiteral("1023456780100"),
          QStringLiteral("Erro: Número do título eleitoral inválido.\n")},
         {"nome", QStringLiteral("JOSE DA SILVA III"), {}},
@@ -206,24 +208,18 @@ TEST_F(ConsultasZorb, ValuesAreCheckedAsTheProgramChecksThem) {
          QStringLiteral("Erro: Nome com 3 caracteres iguais consecutivos.\n")},
         {"data", QStringLiteral("17/05/1960"), {}},
         {"data", QStringLiteral("01/01/2003"), QStringLiteral("Erro: Data inválida.\n")},
-        {"data", QStringLiteral("01/01/1872"), QStringLiteral("Erro: Data inválida.\n")},
-        {"data", QStringLiteral("01/01/999"),
-         QStringLiteral("Erro: O ano informado tem 3 dígitos. Corrija-o.\n")},
-        {"valor", QStringLiteral("1234,56"), {}},
-        {"valor", QStringLiteral("-5"), {}},
+        // Amounts are read by the tool itself before their check.
+        {"valor", QStringLiteral("-1234,56"), {}},
         {"valor", QStringLiteral("1234,567"),
          QStringLiteral("Erro: Parte fracionária com mais de dois dígitos.\n")},
-        {"valor", QStringLiteral("123456789012"),
-         QStringLiteral("Erro: Valor informado excede o tamanho do campo.\n")},
         {"valor", QStringLiteral("1234.56"),
          QStringLiteral("zorb: valor não numérico: 1234.56 (escreva-o como 1234,56)\n")},
-        {"recibo", QStringLiteral(""), QStringLiteral("Erro: Número de Recibo em branco.\n")},
+        {"recibo", QStringLiteral("12.34.56.78.90-91"), {}},
         {"recibo", QStringLiteral("123456789000"), QStringLiteral("Erro: Número de Recibo Inválido.\n")},
         {"cep", QStringLiteral("01310-100"), {}},
         {"cep", QStringLiteral("0131010"),
          QStringLiteral("Erro: CEP inválido. Informe-o com oito dígitos numéricos.\n")},
         {"ddd", QStringLiteral("61"), {}},
-        {"ddd", QStringLiteral("6"), QStringLiteral("Erro: O campo DDD deve ter 2 dígitos.\n")},
         {"ddd", QStringLiteral("6x"), QStringLiteral("Erro: DDD inválido.\n")},
     };
     for (const Caso& c : casos) {

@@ -5,6 +5,9 @@
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 using teste::arquivo;
 using teste::trailer;
 
@@ -42,17 +45,48 @@ TEST(ArquivoTabelaMontar, EmptyTableIsOnlyTheTrailerOfTenZeros) {
     EXPECT_EQ(ArquivoTabela::montar(kLarguras, {}), QByteArray("\x10\x0C" "0000000000\r\n"));
 }
 
-// The accumulator is a signed 32-bit integer that wraps; both sides must agree on what it becomes.
-TEST(ArquivoTabelaMontar, ChecksumWrapsAsSigned32BitAndReadsBack) {
-    const int largura = 9000000;
-    const QString descricao(largura, QChar(0xFF));
-    const QByteArray bytes = ArquivoTabela::montar({largura}, {{descricao}});
-    // 9000000 * 255 + 32 = 2295000032, which wraps to -1999967264.
-    EXPECT_TRUE(bytes.endsWith(QByteArray("\x10\x0C-1999967264\r\n")));
-    const ArquivoTabela::Leitura leitura = ArquivoTabela::ler(bytes, {largura});
-    EXPECT_TRUE(leitura.valido);
-    ASSERT_EQ(leitura.linhas.size(), 1);
-    EXPECT_EQ(leitura.linhas[0][0], descricao);
+// ---------------------------------------------------------------------------------------------------
+// Checksum
+
+// The accumulator is a signed 32-bit integer that wraps around. Reaching the limit from 0 takes more than
+// 8 MB of record bytes, so the cases start from a running sum close to it.
+TEST(ArquivoTabelaChecksum, WrapsAsSigned32BitAndIsWrittenWithItsSign) {
+    constexpr qint64 kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr qint64 kMin = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        const char* nome;
+        qint64 inicio;
+        QByteArray linha;
+        qint64 soma;
+        QByteArray texto;
+    } casos[] = {
+        {"reaches_the_limit", kMax - 255, "\xFF", kMax, "2147483647"},
+        {"one_past_the_limit_is_the_minimum", kMax - 254, "\xFF", kMin, "-2147483648"},
+        // 8 * 255 = 2040 past the limit: 2039 above the minimum.
+        {"wraps_within_a_line", kMax - 100, QByteArray(8, '\xFF'), kMin + 1939, "-2147481709"},
+        {"negative_sum_keeps_ten_digits", -10, "\x05", -5, "-0000000005"},
+        {"back_through_zero", -3, "\x05", 2, "0000000002"},
+        {"empty_line_adds_nothing", kMin, "", kMin, "-2147483648"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::int32_t soma = ArquivoTabela::somarLinha(static_cast<std::int32_t>(c.inicio), c.linha);
+        EXPECT_EQ(soma, c.soma);
+        EXPECT_EQ(ArquivoTabela::textoChecksum(soma), c.texto);
+    }
+}
+
+// The reader accepts exactly the trailer that these functions give for its record lines.
+TEST(ArquivoTabelaChecksum, ReaderComparesTheTrailerWithTheRunningSum) {
+    const QByteArray a = "01Abc   ";
+    const QByteArray b = "02Defgh ";
+    const QByteArray texto =
+        ArquivoTabela::textoChecksum(ArquivoTabela::somarLinha(ArquivoTabela::somarLinha(0, a), b));
+    EXPECT_EQ(texto, QByteArray::number(teste::somaDe({a, b})).rightJustified(10, '0'));
+    const QByteArray registros = a + "\r\n" + b + "\r\n";
+    EXPECT_TRUE(ArquivoTabela::ler(registros + "\x10\x0C" + texto + "\r\n", kLarguras).valido);
+    // The same magnitude with a sign is another sum.
+    EXPECT_FALSE(ArquivoTabela::ler(registros + "\x10\x0C-" + texto + "\r\n", kLarguras).valido);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -168,11 +202,14 @@ TEST(ArquivoTabelaIdaEVolta, ReadsBackWhatWasWritten) {
 // ---------------------------------------------------------------------------------------------------
 // Hostile input
 
-TEST(ArquivoTabelaLerHostil, RandomBytesNeverBreakTheReader) {
+// The fuzz target of the table reader goes through random input at length. Here a few small inputs,
+// with line ends and trailer bytes made frequent, check the rows' shape and what the target does not:
+// at most one row per line.
+TEST(ArquivoTabelaLerHostil, RandomBytesGiveAtMostOneRowPerLine) {
     QRandomGenerator gerador(20030430);
     const QList<int> larguras{2, 3, 140};
-    for (int rodada = 0; rodada < 300; ++rodada) {
-        QByteArray bytes(gerador.bounded(20000), Qt::Uninitialized);
+    for (int rodada = 0; rodada < 30; ++rodada) {
+        QByteArray bytes(gerador.bounded(1000), Qt::Uninitialized);
         for (char& c : bytes) {
             // Line ends and the trailer's control bytes are made frequent.
             const quint32 sorteio = gerador.bounded(20);
