@@ -1,5 +1,6 @@
 #include "fachada/FabricaZORB.h"
 #include "fachada/FachadaZORB.h"
+#include "model/Declaracao.h"
 #include "PastaDeTrabalho.h"
 #include "tables/ElementoTabela.h"
 #include "util/Excecoes.h"
@@ -32,6 +33,29 @@ TEST_F(FachadaComTabelas, BuiltOnceAndReturnedAgain) {
     const auto a = FabricaZORB::obterFachada();
     const auto b = FabricaZORB::obterFachada();
     EXPECT_EQ(a, b);
+}
+
+TEST_F(FachadaComTabelas, EachFamilyIsTheRegistryTheDeclarationsUse) {
+    const auto f = FabricaZORB::obterFachada();
+    IdDeclaracao id;
+    id.setCPF(QStringLiteral("11144477735"));
+    id.setIdentificador(id.cpf());
+    id.setNome(QStringLiteral("JOSE DA SILVA"));
+    const auto declaracao = f->recuperarDeclaracao(id);
+    EXPECT_EQ(&f->bens(), declaracao->cadastros().bens.get());
+    EXPECT_EQ(&f->dividas(), declaracao->cadastros().dividas.get());
+    EXPECT_EQ(&f->contribuintes(), declaracao->cadastros().contribuintes.get());
+    EXPECT_EQ(&f->conjuges(), declaracao->cadastros().conjuges.get());
+    EXPECT_EQ(&f->ficha<FichaBens>(), static_cast<CadastroLista<FichaBens>*>(&f->bens()));
+    // What the family includes, the declaration's totals see.
+    auto bem = std::make_shared<Bem>();
+    bem->setValorAnoAtual(12.5);
+    f->bens().incluir(id, bem);
+    EXPECT_EQ(declaracao->totalBensAnoAtual(), 12.5);
+}
+
+TEST(FachadaZORB, IsNotBuiltWithoutEveryRegistry) {
+    EXPECT_THROW(FachadaZORB(nullptr, CadastrosDeclaracao(), nullptr), ERepositorioError);
 }
 
 TEST_F(FachadaComTabelas, ShippedTablesLoadAndHoldTheCodesTheRulesName) {

@@ -215,6 +215,15 @@ TEST_F(DeclaracaoTeste, MissingRegistryLeavesTheCheckInsteadOfReportingNoIssue) 
     EXPECT_THROW(d->verificar(lista), ERepositorioError);
 }
 
+TEST_F(DeclaracaoTeste, EachFichaFindsItsRegistryInTheBundle) {
+    EXPECT_EQ(&cadastros.daFicha<FichaBens>(), cadastros.bens.get());
+    EXPECT_EQ((&cadastros.daFicha<FichaDividas, CadastroDividas>()), cadastros.dividas.get());
+    EXPECT_EQ(&cadastros.daFicha<FichaContribuinte>(), cadastros.contribuintes.get());
+    EXPECT_EQ(&cadastros.daFicha<FichaConjuge>(), cadastros.conjuges.get());
+    cadastros.bens.reset();
+    EXPECT_THROW(cadastros.daFicha<FichaBens>(), ERepositorioError);
+}
+
 TEST_F(DeclaracaoTeste, WealthTotalsComeFromTheAssetsAndDebts) {
     const auto d = criar<DeclaracaoCompleta>();
     for (const auto& [anterior, atual] : {std::pair{100.5, 200.25}, std::pair{0.25, 0.5}}) {
