@@ -13,19 +13,17 @@
 #include <vector>
 
 namespace DetalheColecao {
+template <class D> struct ItemDe { using Tipo = D; };
 template <class D>
-struct ItemDe {
-    using Tipo = D;
-};
-template <class D>
-    requires requires { typename D::Item; }
+requires requires {
+    typename D::Item;
+}
 struct ItemDe<D> {
     using Tipo = typename D::Item;
 };
 } // namespace DetalheColecao
 
-template <class D>
-class Colecao {
+template <class D> class Colecao {
 public:
     using T = typename DetalheColecao::ItemDe<D>::Tipo;
     using Item = std::shared_ptr<T>;
@@ -66,9 +64,7 @@ public:
     }
 
     // The item at a zero-based index; none outside the range.
-    Item item(int indice) const {
-        return indice >= 0 && indice < quantidade() ? m_itens[indice] : Item();
-    }
+    Item item(int indice) const { return indice >= 0 && indice < quantidade() ? m_itens[indice] : Item(); }
 
     // The first item whose code equals the text exactly; none on an empty collection, and
     // naoEncontrado(codigo) when a non-empty collection has no such item.

@@ -28,8 +28,8 @@ std::shared_ptr<FachadaZORB> montar() {
     auto repositorioContribuinte = std::make_shared<RepositorioContribuinteXML>(repositorio);
     CadastrosDeclaracao cadastros;
     cadastros.contribuintes = std::make_shared<CadastroContribuintes>(repositorioContribuinte);
-    cadastros.conjuges =
-        std::make_shared<CadastroConjuges>(std::make_shared<RepositorioConjugeXML>(repositorio, repositorioContribuinte));
+    cadastros.conjuges = std::make_shared<CadastroConjuges>(
+        std::make_shared<RepositorioConjugeXML>(repositorio, repositorioContribuinte));
     cadastros.bens = std::make_shared<CadastroBens>(SecoesXML::criarLista<FichaBens>(repositorio));
     cadastros.dividas = std::make_shared<CadastroDividas>(SecoesXML::criarLista<FichaDividas>(repositorio));
 
@@ -48,4 +48,6 @@ std::shared_ptr<FachadaZORB> FabricaZORB::obterFachada() {
     return fachada;
 }
 
-void FabricaZORB::descartarFachada() { fachadaDoPrograma().reset(); }
+void FabricaZORB::descartarFachada() {
+    fachadaDoPrograma().reset();
+}

@@ -5,7 +5,8 @@
 
 FachadaZORB::FachadaZORB(std::shared_ptr<IRepositorioDeclaracao> declaracoes, CadastrosDeclaracao cadastros,
                          std::shared_ptr<CadastroTabelas> tabelas)
-    : m_declaracoes(std::move(declaracoes)), m_cadastros(std::move(cadastros)), m_tabelas(std::move(tabelas)) {
+    : m_declaracoes(std::move(declaracoes)), m_cadastros(std::move(cadastros)),
+      m_tabelas(std::move(tabelas)) {
     // Every family is there, or the facade is not built.
     m_cadastros.percorrer([](auto&&, ModeloFicha) {});
 }
@@ -15,11 +16,21 @@ FachadaZORB::~FachadaZORB() = default;
 std::shared_ptr<Declaracao> FachadaZORB::recuperarDeclaracao(const IdDeclaracao& id) {
     return m_declaracoes->recuperarDeclaracao(id);
 }
-void FachadaZORB::salvarDeclaracao(const IdDeclaracao& id) { m_declaracoes->salvarDeclaracao(id); }
-bool FachadaZORB::existeDeclaracao(const IdDeclaracao& id) { return m_declaracoes->existeDeclaracao(id); }
-void FachadaZORB::excluirDeclaracao(const IdDeclaracao& id) { m_declaracoes->excluirDeclaracao(id); }
-void FachadaZORB::fecharDeclaracao() { m_declaracoes->fecharDeclaracao(); }
-std::shared_ptr<ColecaoIdDeclaracoes> FachadaZORB::listarIdDeclaracoes() { return m_declaracoes->listarIdDeclaracoes(); }
+void FachadaZORB::salvarDeclaracao(const IdDeclaracao& id) {
+    m_declaracoes->salvarDeclaracao(id);
+}
+bool FachadaZORB::existeDeclaracao(const IdDeclaracao& id) {
+    return m_declaracoes->existeDeclaracao(id);
+}
+void FachadaZORB::excluirDeclaracao(const IdDeclaracao& id) {
+    m_declaracoes->excluirDeclaracao(id);
+}
+void FachadaZORB::fecharDeclaracao() {
+    m_declaracoes->fecharDeclaracao();
+}
+std::shared_ptr<ColecaoIdDeclaracoes> FachadaZORB::listarIdDeclaracoes() {
+    return m_declaracoes->listarIdDeclaracoes();
+}
 std::shared_ptr<IdDeclaracao> FachadaZORB::procurarIdDeclaracao(const QString& identificador) {
     return m_declaracoes->procurarIdDeclaracao(identificador);
 }

@@ -44,10 +44,7 @@ public:
     CadastroDividas& dividas() const { return *m_cadastros.dividas; }
     // The family of the ficha of descriptor D, for the code written once for every ficha (see
     // CadastrosDeclaracao::daFicha).
-    template <class D, class... Familia>
-    auto& ficha() const {
-        return m_cadastros.daFicha<D, Familia...>();
-    }
+    template <class D, class... Familia> auto& ficha() const { return m_cadastros.daFicha<D, Familia...>(); }
 
     // ---- Code tables, for the forms' lists ----
     std::shared_ptr<IIteratorTabela> recuperarTabela(TabelaCodigo tabela);

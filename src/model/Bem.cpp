@@ -5,9 +5,9 @@
 #include "util/IConsultaTabelas.h"
 
 void Bem::validarCodigoBem(const QString& codigo) {
-    ValidacaoCampo::reclassificar<EErroZorb, ElementoTabelaInvalidoException>(
-        FichaBens::CodigoInvalido,
-        [&] { ConsultaTabelas::atual().checarCodigo(TabelaCodigo::TipoBens, codigo); });
+    ValidacaoCampo::reclassificar<EErroZorb, ElementoTabelaInvalidoException>(FichaBens::CodigoInvalido, [&] {
+        ConsultaTabelas::atual().checarCodigo(TabelaCodigo::TipoBens, codigo);
+    });
 }
 
 void Bem::validarDiscriminacaoBem(const QString& texto) {
@@ -19,7 +19,7 @@ void Bem::validarDiscriminacaoBem(const QString& texto) {
 void Bem::validarPaisBem(int pais) {
     // The table writes its codes with at least three digits.
     const QString codigo = pais < 0 ? QString::number(pais) : QString::number(pais).rightJustified(3, u'0');
-    ValidacaoCampo::reclassificar<EErroZorb, ElementoTabelaInvalidoException>(
-        FichaBens::PaisInvalido,
-        [&] { ConsultaTabelas::atual().checarCodigo(TabelaCodigo::Paises, codigo); });
+    ValidacaoCampo::reclassificar<EErroZorb, ElementoTabelaInvalidoException>(FichaBens::PaisInvalido, [&] {
+        ConsultaTabelas::atual().checarCodigo(TabelaCodigo::Paises, codigo);
+    });
 }

@@ -9,14 +9,14 @@
 
 #include <memory>
 
-template <class D>
-class CadastroEntidade : public IFichaDeclaracao {
+template <class D> class CadastroEntidade : public IFichaDeclaracao {
 public:
     using Descritor = D;
     using T = typename D::Item;
     using Repositorio = IRepositorioEntidade<D>;
 
-    explicit CadastroEntidade(std::shared_ptr<Repositorio> repositorio) : m_repositorio(std::move(repositorio)) {}
+    explicit CadastroEntidade(std::shared_ptr<Repositorio> repositorio)
+        : m_repositorio(std::move(repositorio)) {}
 
     std::shared_ptr<T> recuperar(const IdDeclaracao& id) { return m_repositorio->recuperar(id); }
     void salvar(const IdDeclaracao& id) override { m_repositorio->salvar(id); }

@@ -12,8 +12,7 @@
 #include <functional>
 #include <memory>
 
-template <class D>
-class CadastroLista : public IFichaDeclaracao {
+template <class D> class CadastroLista : public IFichaDeclaracao {
 public:
     using Descritor = D;
     using Repositorio = IRepositorioLista<D>;
@@ -21,9 +20,12 @@ public:
     using T = typename Repositorio::T;
     using Item = std::shared_ptr<T>;
 
-    explicit CadastroLista(std::shared_ptr<Repositorio> repositorio) : m_repositorio(std::move(repositorio)) {}
+    explicit CadastroLista(std::shared_ptr<Repositorio> repositorio)
+        : m_repositorio(std::move(repositorio)) {}
 
-    std::shared_ptr<ColecaoT> recuperar(const IdDeclaracao& id, int ordem) { return m_repositorio->recuperar(id, ordem); }
+    std::shared_ptr<ColecaoT> recuperar(const IdDeclaracao& id, int ordem) {
+        return m_repositorio->recuperar(id, ordem);
+    }
     bool podeAbrir(const IdDeclaracao& id) { return m_repositorio->podeAbrir(id); }
     void incluir(const IdDeclaracao& id, Item item) { m_repositorio->incluir(id, std::move(item)); }
     void excluir(const IdDeclaracao& id, Item item) { m_repositorio->excluir(id, std::move(item)); }

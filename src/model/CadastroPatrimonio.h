@@ -4,8 +4,7 @@
 
 #include "model/CadastroLista.h"
 
-template <class D>
-class CadastroPatrimonio : public CadastroLista<D> {
+template <class D> class CadastroPatrimonio : public CadastroLista<D> {
 public:
     using CadastroLista<D>::CadastroLista;
     using T = typename CadastroLista<D>::T;

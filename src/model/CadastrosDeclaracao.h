@@ -34,8 +34,7 @@ public:
 
     // Calls visitar(etapa, modelo) for every step in check order: etapa is an EtapaPropria or a
     // registry. ERepositorioError "Declaração sem o cadastro de ..." when a registry is missing.
-    template <class Visitante>
-    void percorrer(Visitante&& visitar) const {
+    template <class Visitante> void percorrer(Visitante&& visitar) const {
         // The rural fichas come first, once they join.
         visitar(EtapaPropria::Identificacao, ModeloFicha::Ambos);
         visitar(exigir(contribuintes, u"contribuintes"), ModeloFicha::Ambos);
@@ -53,9 +52,8 @@ public:
     // The registry of the ficha of descriptor D, seen as Familia: by default the generic registry of
     // a list or a single-record ficha; a registry class of its own (CadastroPatrimonio<D>) gives
     // its own operations too. ERepositorioError when no registry of the bundle is one.
-    template <class D, class Familia = std::conditional_t<requires { &D::verificarItem; }, CadastroLista<D>,
-                                                          CadastroEntidade<D>>>
-    Familia& daFicha() const {
+    template <class D, class Familia = std::conditional_t < requires { &D::verificarItem; }
+    , CadastroLista<D>, CadastroEntidade < D >>> Familia& daFicha() const {
         Familia* achado = nullptr;
         percorrer([&](auto&& etapa, ModeloFicha) {
             if constexpr (std::is_base_of_v<Familia, std::remove_cvref_t<decltype(etapa)>>) {
@@ -69,10 +67,10 @@ public:
     }
 
 private:
-    template <class C>
-    static C& exigir(const std::shared_ptr<C>& cadastro, const char16_t* nome) {
+    template <class C> static C& exigir(const std::shared_ptr<C>& cadastro, const char16_t* nome) {
         if (!cadastro) {
-            throw ERepositorioError(QStringLiteral("Declaração sem o cadastro de ") + QString::fromUtf16(nome));
+            throw ERepositorioError(QStringLiteral("Declaração sem o cadastro de ") +
+                                    QString::fromUtf16(nome));
         }
         return *cadastro;
     }

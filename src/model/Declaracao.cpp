@@ -13,7 +13,6 @@ Declaracao::Declaracao(std::shared_ptr<IdDeclaracao> id) : m_id(std::move(id)) {
     }
 }
 
-
 void Declaracao::validarNumeroReciboDeclaracaoAnterior(const QString& numero) {
     if (numero.trimmed().isEmpty()) {
         throw EAvisoZorb(QStringLiteral("Nº do recibo da declaração anterior é obrigatório"));
@@ -25,8 +24,7 @@ void Declaracao::validarNumeroReciboDeclaracaoAnterior(const QString& numero) {
     }
 }
 
-template <class Ficha, class Propria>
-void Declaracao::percorrer(Ficha&& fazer, Propria&& propria) const {
+template <class Ficha, class Propria> void Declaracao::percorrer(Ficha&& fazer, Propria&& propria) const {
     const ModeloFicha meuModelo = completa() ? ModeloFicha::Completa : ModeloFicha::Simplificada;
     m_cadastros.percorrer([&](auto&& etapa, ModeloFicha modelo) {
         if (modelo != ModeloFicha::Ambos && modelo != meuModelo) {
@@ -60,8 +58,10 @@ void Declaracao::verificarPropria(EtapaPropria etapa, ListaPendencias& lista) {
 
 void Declaracao::verificarIdentificacao(ListaPendencias& lista) const {
     const QString& campo = FichaContribuinte::Campo::NomeContribuinte;
-    Verificacao::executar(lista, 0, campo, FichaContribuinte::Nome, [&] { IdDeclaracao::validarCPF(m_id->cpf()); });
-    Verificacao::executar(lista, 0, campo, FichaContribuinte::Nome, [&] { IdDeclaracao::validarNome(m_id->nome()); });
+    Verificacao::executar(lista, 0, campo, FichaContribuinte::Nome,
+                          [&] { IdDeclaracao::validarCPF(m_id->cpf()); });
+    Verificacao::executar(lista, 0, campo, FichaContribuinte::Nome,
+                          [&] { IdDeclaracao::validarNome(m_id->nome()); });
 }
 
 void Declaracao::verificarPerguntas(ListaPendencias& lista) const {
@@ -79,8 +79,9 @@ void Declaracao::verificarPerguntas(ListaPendencias& lista) const {
         });
     }
     if (m_id->retificadora() == RespostaSN::Sim) {
-        Verificacao::executar(lista, 0, Ficha::Campo::NumeroRecibo, Ficha::Nome,
-                              [&] { validarNumeroReciboDeclaracaoAnterior(m_numeroReciboDeclaracaoAnterior); });
+        Verificacao::executar(lista, 0, Ficha::Campo::NumeroRecibo, Ficha::Nome, [&] {
+            validarNumeroReciboDeclaracaoAnterior(m_numeroReciboDeclaracaoAnterior);
+        });
     }
 }
 
@@ -92,7 +93,15 @@ void Declaracao::carregarTudo() {
     percorrer([&](IFichaDeclaracao& ficha) { ficha.carregar(id()); }, [](EtapaPropria) {});
 }
 
-Moeda Declaracao::totalBensAnoAnterior() const { return m_cadastros.daFicha<FichaBens, CadastroBens>().totalAnoAnterior(id()); }
-Moeda Declaracao::totalBensAnoAtual() const { return m_cadastros.daFicha<FichaBens, CadastroBens>().totalAnoAtual(id()); }
-Moeda Declaracao::totalDividasAnoAnterior() const { return m_cadastros.daFicha<FichaDividas, CadastroDividas>().totalAnoAnterior(id()); }
-Moeda Declaracao::totalDividasAnoAtual() const { return m_cadastros.daFicha<FichaDividas, CadastroDividas>().totalAnoAtual(id()); }
+Moeda Declaracao::totalBensAnoAnterior() const {
+    return m_cadastros.daFicha<FichaBens, CadastroBens>().totalAnoAnterior(id());
+}
+Moeda Declaracao::totalBensAnoAtual() const {
+    return m_cadastros.daFicha<FichaBens, CadastroBens>().totalAnoAtual(id());
+}
+Moeda Declaracao::totalDividasAnoAnterior() const {
+    return m_cadastros.daFicha<FichaDividas, CadastroDividas>().totalAnoAnterior(id());
+}
+Moeda Declaracao::totalDividasAnoAtual() const {
+    return m_cadastros.daFicha<FichaDividas, CadastroDividas>().totalAnoAtual(id());
+}

@@ -76,8 +76,7 @@ protected:
 private:
     // Calls fazer(registro) for every registry of this declaration's model, in check order; with
     // propria, also propria(etapa) for its own checks.
-    template <class Ficha, class Propria>
-    void percorrer(Ficha&& fazer, Propria&& propria) const;
+    template <class Ficha, class Propria> void percorrer(Ficha&& fazer, Propria&& propria) const;
 
     void verificarIdentificacao(ListaPendencias& lista) const;
     void verificarPerguntas(ListaPendencias& lista) const;

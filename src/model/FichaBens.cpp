@@ -27,5 +27,6 @@ void FichaBens::verificarItem(const Bem& bem, int numero, ListaPendencias& lista
 
     executar(Campo::Discriminacao, [&] { Bem::validarDiscriminacaoBem(bem.discriminacao()); });
 
-    ItemPatrimonio::verificarValores<FichaBens>(bem, numero, QStringLiteral("Valor do bem  não informado"), lista);
+    ItemPatrimonio::verificarValores<FichaBens>(bem, numero, QStringLiteral("Valor do bem  não informado"),
+                                                lista);
 }

@@ -25,7 +25,8 @@ struct FichaBens {
 
     // The table of the item codes.
     static constexpr TabelaCodigo TabelaCodigos = TabelaCodigo::TipoBens;
-    static inline const QString CodigoInvalido = QStringLiteral("Código de bem/direito em branco ou inválido");
+    static inline const QString CodigoInvalido =
+        QStringLiteral("Código de bem/direito em branco ou inválido");
     static inline const QString PaisInvalido = QStringLiteral("Código de pais inválido");
 
     // The failed search by code, %1 the code.

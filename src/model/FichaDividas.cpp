@@ -17,6 +17,6 @@ void FichaDividas::verificarItem(const Divida& divida, int numero, ListaPendenci
             [&] { Divida::validarDiscriminacaoDivida(divida.discriminacao()); });
     });
 
-    ItemPatrimonio::verificarValores<FichaDividas>(divida, numero, QStringLiteral("Valor da dívida não informado "),
-                                                   lista);
+    ItemPatrimonio::verificarValores<FichaDividas>(divida, numero,
+                                                   QStringLiteral("Valor da dívida não informado "), lista);
 }

@@ -23,7 +23,8 @@ struct FichaDividas {
 
     // The table of the item codes.
     static constexpr TabelaCodigo TabelaCodigos = TabelaCodigo::TipoDivida;
-    static inline const QString CodigoInvalido = QStringLiteral("Código de dívida/obrigação em branco ou inválido");
+    static inline const QString CodigoInvalido =
+        QStringLiteral("Código de dívida/obrigação em branco ou inválido");
 
     // The failed search by code, %1 the code.
     static inline const QString NaoEncontrado = QStringLiteral("Divida com código %1 não encontrada.");

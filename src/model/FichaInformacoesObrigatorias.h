@@ -16,7 +16,9 @@ struct FichaInformacoesObrigatorias {
     };
 
     // The field key of a question.
-    static QString campoPergunta(const QString& pergunta) { return QStringLiteral("Pergunta \"") + pergunta + u'"'; }
+    static QString campoPergunta(const QString& pergunta) {
+        return QStringLiteral("Pergunta \"") + pergunta + u'"';
+    }
 
     struct Campo {
         static inline const QString MudancaEndereco = campoPergunta(Pergunta::MudancaEndereco);

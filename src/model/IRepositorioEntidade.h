@@ -6,8 +6,7 @@
 
 #include <memory>
 
-template <class D>
-class IRepositorioEntidade {
+template <class D> class IRepositorioEntidade {
 public:
     using T = typename D::Item;
 

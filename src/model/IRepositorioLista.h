@@ -8,8 +8,7 @@
 
 #include <memory>
 
-template <class D>
-class IRepositorioLista {
+template <class D> class IRepositorioLista {
 public:
     using ColecaoT = Colecao<D>;
     using T = typename ColecaoT::T;

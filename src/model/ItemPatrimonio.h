@@ -51,6 +51,7 @@ void ItemPatrimonio::verificarValores(const ItemPatrimonio& item, int numero, co
             throw EAvisoZorb(semValor);
         }
     });
-    executar(D::Campo::ValorAnterior, [&] { ValidacaoCampo::validarValorNaoNegativo(item.valorAnoAnterior()); });
+    executar(D::Campo::ValorAnterior,
+             [&] { ValidacaoCampo::validarValorNaoNegativo(item.valorAnoAnterior()); });
     executar(D::Campo::ValorAtual, [&] { ValidacaoCampo::validarValorNaoNegativo(item.valorAnoAtual()); });
 }

@@ -2,7 +2,8 @@
 
 #include "store/SecoesXML.h"
 
-RepositorioContribuinteXML::RepositorioContribuinteXML(const std::shared_ptr<IRepositorioZORBXML>& repositorio)
+RepositorioContribuinteXML::RepositorioContribuinteXML(
+    const std::shared_ptr<IRepositorioZORBXML>& repositorio)
     : RepositorioEntidadeXML(repositorio, SecoesXML::entidade<FichaContribuinte>()) {}
 
 bool RepositorioContribuinteXML::existe(const IdDeclaracao& id) {

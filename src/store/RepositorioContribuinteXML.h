@@ -5,7 +5,8 @@
 #include "model/IRepositorioContribuinte.h"
 #include "store/RepositorioEntidadeXML.h"
 
-class RepositorioContribuinteXML : public RepositorioEntidadeXML<FichaContribuinte, IRepositorioContribuinte> {
+class RepositorioContribuinteXML
+    : public RepositorioEntidadeXML<FichaContribuinte, IRepositorioContribuinte> {
 public:
     explicit RepositorioContribuinteXML(const std::shared_ptr<IRepositorioZORBXML>& repositorio);
 

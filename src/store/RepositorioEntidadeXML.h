@@ -31,8 +31,7 @@ struct TextosRepositorioEntidade {
 };
 
 // A single-record section: its row of the table of sections.
-template <class T>
-struct ConfiguracaoEntidadeXML {
+template <class T> struct ConfiguracaoEntidadeXML {
     QString secao;                              // key in the cache-owner table
     const char* ancora = nullptr;               // sibling after which a missing section is created
     const DescritorXML<T>* descritor = nullptr; // its element is the section element

@@ -52,10 +52,13 @@ struct TextosRepositorioLista {
             .mudarOrdenacao = QStringLiteral("Erro ao mudar índice de ordenação de ") + plural,
             .recuperando = QStringLiteral("Erro recuperando cache local de ") + plural,
             .incluir = QStringLiteral("Erro ao Incluir ") + singular + QStringLiteral(" no repositório"),
-            .excluirAntes = QStringLiteral("Excluir ") + plural + QStringLiteral(" antes de Recuperar ") + plural,
-            .atualizarAntes = QStringLiteral("Atualizar ") + plural + QStringLiteral(" antes de Recuperar ") + plural,
+            .excluirAntes =
+                QStringLiteral("Excluir ") + plural + QStringLiteral(" antes de Recuperar ") + plural,
+            .atualizarAntes =
+                QStringLiteral("Atualizar ") + plural + QStringLiteral(" antes de Recuperar ") + plural,
             .salvando = QStringLiteral("Erro salvando ") + plural,
-            .salvarAntes = QStringLiteral("Salvar ") + plural + QStringLiteral(" antes de Recuperar ") + plural,
+            .salvarAntes =
+                QStringLiteral("Salvar ") + plural + QStringLiteral(" antes de Recuperar ") + plural,
         };
     }
 };
@@ -104,12 +107,11 @@ public:
 } // namespace DetalheRepositorioXML
 
 // A list section: its row of the table of sections.
-template <class T>
-struct ConfiguracaoListaXML {
+template <class T> struct ConfiguracaoListaXML {
     using Item = std::shared_ptr<T>;
-    QString secao;                      // key in the cache-owner table
-    const char* elementoSecao = nullptr; // the section element
-    const char* ancora = nullptr;        // sibling after which a missing section is created
+    QString secao;                              // key in the cache-owner table
+    const char* elementoSecao = nullptr;        // the section element
+    const char* ancora = nullptr;               // sibling after which a missing section is created
     const DescritorXML<T>* descritor = nullptr; // the item element
     TextosRepositorioLista textos;
     // Blank items are not written by salvar and leave the lists.

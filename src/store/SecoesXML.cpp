@@ -25,8 +25,7 @@ ConfiguracaoListaXML<T> secaoLista(const char* elemento, const char* ancora, con
 
 } // namespace
 
-template <>
-ConfiguracaoEntidadeXML<Contribuinte> entidade<FichaContribuinte>() {
+template <> ConfiguracaoEntidadeXML<Contribuinte> entidade<FichaContribuinte>() {
     ConfiguracaoEntidadeXML<Contribuinte> c;
     c.secao = QStringLiteral("Contribuinte");
     c.ancora = "IdDeclaracao";
@@ -37,17 +36,16 @@ ConfiguracaoEntidadeXML<Contribuinte> entidade<FichaContribuinte>() {
 
 // An asset is blank with no code, no description, country 0 and both values 0 (its location alone
 // does not count).
-template <>
-ConfiguracaoListaXML<Bem> lista<FichaBens>() {
-    return secaoLista<Bem>("Bens", "Pagamentos", FabricasXML::bem(), QStringLiteral("Bem"), QStringLiteral("Bens"),
-                           [](const Bem& b) {
-                               return b.codigo().isEmpty() && b.discriminacao().isEmpty() && b.codigoPais() == 0 &&
-                                      b.valorAnoAnterior() == 0 && b.valorAnoAtual() == 0;
+template <> ConfiguracaoListaXML<Bem> lista<FichaBens>() {
+    return secaoLista<Bem>("Bens", "Pagamentos", FabricasXML::bem(), QStringLiteral("Bem"),
+                           QStringLiteral("Bens"), [](const Bem& b) {
+                               return b.codigo().isEmpty() && b.discriminacao().isEmpty() &&
+                                      b.codigoPais() == 0 && b.valorAnoAnterior() == 0 &&
+                                      b.valorAnoAtual() == 0;
                            });
 }
 
-template <>
-ConfiguracaoListaXML<Divida> lista<FichaDividas>() {
+template <> ConfiguracaoListaXML<Divida> lista<FichaDividas>() {
     return secaoLista<Divida>("Dividas", "Bens", FabricasXML::divida(), QStringLiteral("Divida"),
                               QStringLiteral("Dividas"), [](const Divida& d) {
                                   return d.codigo().isEmpty() && d.discriminacao().isEmpty() &&

@@ -15,18 +15,13 @@
 namespace SecoesXML {
 
 // The row of a list ficha and of a single-record ficha.
-template <class D>
-ConfiguracaoListaXML<typename D::Item> lista();
-template <class D>
-ConfiguracaoEntidadeXML<typename D::Item> entidade();
+template <class D> ConfiguracaoListaXML<typename D::Item> lista();
+template <class D> ConfiguracaoEntidadeXML<typename D::Item> entidade();
 
 // The rows, in file order.
-template <>
-ConfiguracaoEntidadeXML<Contribuinte> entidade<FichaContribuinte>();
-template <>
-ConfiguracaoListaXML<Bem> lista<FichaBens>();
-template <>
-ConfiguracaoListaXML<Divida> lista<FichaDividas>();
+template <> ConfiguracaoEntidadeXML<Contribuinte> entidade<FichaContribuinte>();
+template <> ConfiguracaoListaXML<Bem> lista<FichaBens>();
+template <> ConfiguracaoListaXML<Divida> lista<FichaDividas>();
 
 // The section store of a list ficha over the main store.
 template <class D>

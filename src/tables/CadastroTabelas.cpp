@@ -54,7 +54,6 @@ void CadastroTabelas::vincular(std::shared_ptr<IRepositorioTabelas> repositorio)
     m_repositorio->definirIgnorarChecksum(false);
 }
 
-
 void CadastroTabelas::checarElemento(const ElementoTabela& elemento, IIteratorTabela& iterador) const {
     while (iterador.temProximo()) {
         const auto linha = iterador.proximo();

@@ -31,7 +31,9 @@ public:
     CadastroTabelas& operator=(const CadastroTabelas&) = delete;
 
     // A new iterator over the rows of the table (see IRepositorioTabelas::recuperarTabela).
-    std::shared_ptr<IIteratorTabela> recuperarTabela(TabelaCodigo tabela) { return m_repositorio->recuperarTabela(tabela); }
+    std::shared_ptr<IIteratorTabela> recuperarTabela(TabelaCodigo tabela) {
+        return m_repositorio->recuperarTabela(tabela);
+    }
 
     // Walk the iterator from its cursor for a row with exactly the same code (case and blanks count);
     // ElementoTabelaInvalidoException "Elemento não encontrado na tabela" when there is none.

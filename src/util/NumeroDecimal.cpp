@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <climits>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 
 namespace NumeroDecimal {
@@ -12,7 +12,9 @@ namespace {
 
 constexpr int DigitosSignificativos = 15;
 
-bool ehDigito(char c) { return c >= '0' && c <= '9'; }
+bool ehDigito(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // "-ddd.ddd" with at most 15 significant digits and no exponent, as almost every amount is: the
 // digits make an integer below 2^53 and the power of ten is exact, so one division gives the
@@ -61,10 +63,10 @@ struct Cientifico {
 // precisao < 0: the shortest form that reads back as the same double.
 bool decompor(double valor, int precisao, Cientifico& c) {
     char buffer[64];
-    const auto [fim, erro] = precisao < 0
-                                 ? std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::scientific)
-                                 : std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::scientific,
-                                                 precisao);
+    const auto [fim, erro] =
+        precisao < 0
+            ? std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::scientific)
+            : std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::scientific, precisao);
     if (erro != std::errc()) {
         return false;
     }
@@ -122,7 +124,8 @@ std::string escreverNumero(double valor) {
     // the 15th. Amounts in cents are this case, and the shortest form costs a fraction of a fixed
     // precision. A subnormal double has fewer bits, so its shortest form may be shorter than that.
     Cientifico c;
-    if (std::fpclassify(valor) != FP_NORMAL || !decompor(valor, -1, c) || c.quantidade > DigitosSignificativos) {
+    if (std::fpclassify(valor) != FP_NORMAL || !decompor(valor, -1, c) ||
+        c.quantidade > DigitosSignificativos) {
         if (!decompor(valor, DigitosSignificativos - 1, c)) {
             return "0";
         }
@@ -178,7 +181,9 @@ std::string escreverNumero(double valor) {
     return saida;
 }
 
-QString numeroParaTexto(double valor) { return QString::fromLatin1(escreverNumero(valor)); }
+QString numeroParaTexto(double valor) {
+    return QString::fromLatin1(escreverNumero(valor));
+}
 
 std::optional<double> lerNumero(std::string_view texto) {
     // Grammar check first: from_chars alone would accept "inf", "nan" and hexadecimal forms. The

@@ -15,8 +15,7 @@
 
 #include <memory>
 
-template <class D>
-class TFichaListaDe : public TFichaLista {
+template <class D> class TFichaListaDe : public TFichaLista {
 public:
     using T = typename D::Item;
     using Item = std::shared_ptr<T>;

@@ -1,8 +1,8 @@
 #pragma once
 // Base of every ficha form: an embeddable panel the main window places in its ficha area.
 
-#include "check/Pendencia.h"
 #include "base/IdDeclaracao.h"
+#include "check/Pendencia.h"
 
 #include <QPointer>
 #include <QString>

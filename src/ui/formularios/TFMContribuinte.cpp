@@ -338,7 +338,8 @@ void TFMContribuinte::escolherOcupacaoPrincipal() {
     }
     if (!m_janelaOcupacoes) {
         // The tree is built once and kept.
-        m_janelaOcupacoes = new TfrOcupacaoPrincipal(*fachada()->recuperarTabela(TabelaCodigo::OcupacaoPrincipal), this);
+        m_janelaOcupacoes =
+            new TfrOcupacaoPrincipal(*fachada()->recuperarTabela(TabelaCodigo::OcupacaoPrincipal), this);
     }
     const QString codigo = m_janelaOcupacoes->escolher();
     if (codigo == TfrOcupacaoPrincipal::Nenhuma) {

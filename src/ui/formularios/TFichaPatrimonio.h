@@ -13,11 +13,10 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
-template <class D>
-class TFichaPatrimonio : public TFichaListaDe<D> {
+template <class D> class TFichaPatrimonio : public TFichaListaDe<D> {
 public:
     // The captions of the two values, as the form shows them.
     TFichaPatrimonio(ConfiguracaoLista configuracao, QString rotuloAnterior, QString rotuloAtual,
@@ -53,7 +52,8 @@ protected:
     // the given number of columns.
     QGridLayout* montarCodigoEDiscriminacao(int colunas) {
         auto* grade = new QGridLayout(this->areaRegistro());
-        const BlocoCodigoDiscriminacao bloco = ::montarCodigoEDiscriminacao(grade, this->areaRegistro(), colunas);
+        const BlocoCodigoDiscriminacao bloco =
+            ::montarCodigoEDiscriminacao(grade, this->areaRegistro(), colunas);
         cbCodigo = bloco.codigo;
         lbDescricaoCodigo = bloco.descricao;
         mmDiscriminacao = bloco.discriminacao;
@@ -106,7 +106,6 @@ protected:
             {D::Campo::ValorAtual, edValorAtual},
         });
     }
-
 
     void mostrarTotais() override {
         if (!this->fachada()) {

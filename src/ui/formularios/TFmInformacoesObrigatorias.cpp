@@ -40,7 +40,8 @@ QWidget* pergunta(QGridLayout* grade, int linha, const QString& texto, QRadioBut
 
 } // namespace
 
-TFmInformacoesObrigatorias::TFmInformacoesObrigatorias(QWidget* parent) : TFichaRegistro(FichaInformacoesObrigatorias::Nome, parent) {
+TFmInformacoesObrigatorias::TFmInformacoesObrigatorias(QWidget* parent)
+    : TFichaRegistro(FichaInformacoesObrigatorias::Nome, parent) {
     setObjectName(Classe);
     auto* principal = new QVBoxLayout(this);
     auto* grade = new QGridLayout();

@@ -14,7 +14,9 @@
 
 namespace {
 
-ConfiguracaoLista configuracaoBens() { return ConfiguracaoLista::paraItens(QStringLiteral("bem"), false); }
+ConfiguracaoLista configuracaoBens() {
+    return ConfiguracaoLista::paraItens(QStringLiteral("bem"), false);
+}
 
 } // namespace
 
@@ -78,7 +80,9 @@ TfmBens::TfmBens(QWidget* parent)
     m_localizacao->depois([this] { aplicarLocalizacao(); });
     bem.codigo(
            cbPais, lbDescricaoPais,
-           [](const Bem& b) { return b.codigoPais() == 0 ? QString() : TabelaCodigos::codigoPais(b.codigoPais()); },
+           [](const Bem& b) {
+               return b.codigoPais() == 0 ? QString() : TabelaCodigos::codigoPais(b.codigoPais());
+           },
            [](Bem& b, const QString& pais) { b.setCodigoPais(pais.toInt()); })
         .numerico(3, FichaBens::CodigoInvalido)
         .textoInvalido(FichaBens::PaisInvalido)

@@ -2,8 +2,8 @@
 // What a pending-issue list calls when the user clicks an issue: the main window opens the ficha of
 // the issue and puts the cursor on its field.
 
-#include "check/Pendencia.h"
 #include "base/IdDeclaracao.h"
+#include "check/Pendencia.h"
 
 class IAlvoPendencia {
 public:

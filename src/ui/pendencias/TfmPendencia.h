@@ -3,8 +3,8 @@
 // one leads to its field. One window for the whole run; the main window can take its list to show
 // it inside itself.
 
-#include "check/Pendencia.h"
 #include "base/IdDeclaracao.h"
+#include "check/Pendencia.h"
 
 #include <QPointer>
 #include <QWidget>
