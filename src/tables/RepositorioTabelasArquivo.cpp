@@ -15,6 +15,7 @@
 
 #include <exception>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -157,33 +158,30 @@ std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::recuperarListaRepres
 }
 
 std::shared_ptr<IIteratorTabela> RepositorioTabelasArquivo::recuperarTabela(TabelaCodigo tabela) {
-    switch (tabela) {
-    case TabelaCodigo::OcupacaoPrincipal:
+    if (tabela == TabelaCodigo::OcupacaoPrincipal) {
         return recuperarGruposOcupacao();
-    case TabelaCodigo::Representacoes:
+    }
+    if (tabela == TabelaCodigo::Representacoes) {
         return recuperarListaRepresentacoes();
-    case TabelaCodigo::NaturezaOcupacao:
-        return recuperar(Tabela::NaturezaOcupacao);
-    case TabelaCodigo::UFs:
-        return recuperar(Tabela::UFs);
-    case TabelaCodigo::Paises:
-        return recuperar(Tabela::Paises);
-    case TabelaCodigo::Dependencias:
-        return recuperar(Tabela::Dependencias);
-    case TabelaCodigo::TipoBens:
-        return recuperar(Tabela::TipoBens);
-    case TabelaCodigo::TipoBensAR:
-        return recuperar(Tabela::TipoBensAR);
-    case TabelaCodigo::TipoDivida:
-        return recuperar(Tabela::TipoDivida);
-    case TabelaCodigo::TipoPagamentos:
-        return recuperar(Tabela::TipoPagamentos);
-    case TabelaCodigo::TipoAtividadesRurais:
-        return recuperar(Tabela::TipoAtividadesRurais);
-    case TabelaCodigo::CondicoesExploracao:
-        return recuperar(Tabela::CondicoesExploracao);
-    case TabelaCodigo::Bancos:
-        return recuperar(Tabela::Bancos);
+    }
+    // The file of every other table, which holds plain code and description rows.
+    static constexpr std::pair<TabelaCodigo, Tabela> kArquivos[] = {
+        {TabelaCodigo::NaturezaOcupacao, Tabela::NaturezaOcupacao},
+        {TabelaCodigo::UFs, Tabela::UFs},
+        {TabelaCodigo::Paises, Tabela::Paises},
+        {TabelaCodigo::Dependencias, Tabela::Dependencias},
+        {TabelaCodigo::TipoBens, Tabela::TipoBens},
+        {TabelaCodigo::TipoBensAR, Tabela::TipoBensAR},
+        {TabelaCodigo::TipoDivida, Tabela::TipoDivida},
+        {TabelaCodigo::TipoPagamentos, Tabela::TipoPagamentos},
+        {TabelaCodigo::TipoAtividadesRurais, Tabela::TipoAtividadesRurais},
+        {TabelaCodigo::CondicoesExploracao, Tabela::CondicoesExploracao},
+        {TabelaCodigo::Bancos, Tabela::Bancos},
+    };
+    for (const auto& [codigo, arquivo] : kArquivos) {
+        if (codigo == tabela) {
+            return recuperar(arquivo);
+        }
     }
     throw EInOutBasesError(QStringLiteral("Tabela desconhecida"));
 }
