@@ -1,6 +1,6 @@
 #include "fachada/FabricaZORB.h"
 #include "fachada/FachadaZORB.h"
-#include "PastaDeTrabalho.h"
+#include "apoio/PastaDeTrabalho.h"
 #include "tables/ElementoTabela.h"
 #include "util/Excecoes.h"
 #include "util/TIni.h"
