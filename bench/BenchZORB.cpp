@@ -13,7 +13,8 @@
 // salvar changes one asset and saves again and again on the open declaration, as a user editing a
 // ficha does: the first save after opening writes every item, the later ones only what changed.
 
-#include "GeradorDeclaracoes.h"
+#include "apoio/GeradorDeclaracoes.h"
+#include "apoio/PastaInicio.h"
 
 #include "fachada/FabricaZORB.h"
 #include "fachada/FachadaZORB.h"
@@ -83,7 +84,7 @@ const Grande& grande(int n) {
     Grande g;
     g.pasta = raizDados() + QStringLiteral("/declaracao-%1").arg(n);
     QDir(g.pasta).removeRecursively();
-    GeradorDeclaracoes::prepararPasta(g.pasta);
+    apoio::prepararPasta(g.pasta);
     g.id = GeradorDeclaracoes::gerar(GeradorDeclaracoes::fachadaEm(g.pasta), 1, n, n);
     g.dec = g.pasta + QStringLiteral("/Dados/%1/DEC%1.xml").arg(g.id.identificador());
     return feitas.emplace(n, g).first->second;
@@ -164,7 +165,7 @@ const QString& pastaIndice(int n) {
     const QString marca = pasta + QStringLiteral("/pronta");
     if (!QFileInfo::exists(marca)) {
         QDir(pasta).removeRecursively();
-        GeradorDeclaracoes::prepararPasta(pasta);
+        apoio::prepararPasta(pasta);
         FachadaZORB& f = GeradorDeclaracoes::fachadaEm(pasta);
         const int criadas = std::min(n, kCriadasPelaFachada);
         for (int i = 0; i < criadas; ++i) {

@@ -1,7 +1,7 @@
 #pragma once
 // Runs the built `zorb` program on a temporary working folder prepared as scripts/preparar-pasta
 // prepares one (settings file, the shipped code tables, an empty data folder), and compares the
-// folder before and after.
+// folder before and after (snapshots with every folder and modification time).
 
 #include <QDateTime>
 #include <QDir>
@@ -14,6 +14,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "apoio/Arquivos.h"
+#include "apoio/Identidades.h"
+#include "apoio/PastaInicio.h"
 #include "util/QStringGTest.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +25,7 @@
 
 namespace ferramenta {
 
-inline const QString CpfA = QStringLiteral("11144477735");
-inline const QString CpfB = QStringLiteral("52998224725");
+using namespace apoio;
 
 struct Resultado {
     int codigo = -1;
@@ -38,48 +40,11 @@ inline void PrintTo(const Resultado& r, std::ostream* os) {
         << r.erros.toStdString() << '"';
 }
 
-// Every file and folder under the folder: its content (or "<pasta>") and modification time.
-struct EstadoArquivo {
-    QByteArray conteudo;
-    QDateTime modificado;
-    bool operator==(const EstadoArquivo&) const = default;
-};
-using Retrato = QMap<QString, EstadoArquivo>;
-
-inline Retrato retrato(const QString& pasta) {
-    Retrato r;
-    QDirIterator it(pasta, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString caminho = it.next();
-        const QFileInfo info(caminho);
-        EstadoArquivo estado;
-        if (info.isDir()) {
-            estado.conteudo = "<pasta>";
-        } else {
-            QFile f(caminho);
-            estado.conteudo = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ilegível>");
-            estado.modificado = info.lastModified();
-        }
-        r.insert(QDir(pasta).relativeFilePath(caminho), estado);
-    }
-    return r;
-}
-
 class AmbienteFerramenta : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_pasta.isValid());
-        const QDir origem(QStringLiteral(ZORB_SOURCE_DIR "/data/TabelasBase"));
-        ASSERT_TRUE(QDir().mkpath(caminho(QStringLiteral("TabelasBase"))));
-        ASSERT_TRUE(QDir().mkpath(caminho(QStringLiteral("Dados"))));
-        for (const QString& nome : origem.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
-            ASSERT_TRUE(QFile::copy(origem.filePath(nome), caminho(QStringLiteral("TabelasBase/") + nome)));
-        }
-        QFile ini(caminho(QStringLiteral("ZORB2003.INI")));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(
-            "[Preferencias]\r\nOrdPorCPF=0\r\nOrdDescendente=0\r\nPendenciaAberta=0\r\nEfetuarLog=0\r\n");
+        prepararPasta(pasta());
     }
 
     QString caminho(const QString& relativo) const { return m_pasta.filePath(relativo); }

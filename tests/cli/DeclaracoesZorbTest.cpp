@@ -89,7 +89,7 @@ TEST_F(DeclaracoesZorb, StartFolderIsTheCurrentFolderOrTheOneGiven) {
 TEST_F(DeclaracoesZorb, WrongUsageExitsWith64AndWritesNothing) {
     criar(CpfA, QStringLiteral("JOSE DA SILVA"), true);
     envelhecer();
-    const Retrato antes = retrato(pasta());
+    const Retrato antes = retrato(pasta(), Detalhe::Tudo);
     const QString dica = QStringLiteral("Use \"zorb --help\" para ver os comandos.\n");
     const QString usoNova =
         QStringLiteral("Uso: zorb [--pasta DIR] nova CPF NOME (--completa|--simplificada)\n");
@@ -133,7 +133,7 @@ TEST_F(DeclaracoesZorb, WrongUsageExitsWith64AndWritesNothing) {
             EXPECT_EQ(r.erros.section(u'\n', 0, 0), c.erros);
         }
     }
-    EXPECT_EQ(retrato(pasta()), antes);
+    EXPECT_EQ(retrato(pasta(), Detalhe::Tudo), antes);
 }
 
 TEST_F(DeclaracoesZorb, HelpIsPrintedInPortugueseAndSucceeds) {
@@ -158,7 +158,7 @@ TEST_F(DeclaracoesZorb, HelpIsPrintedInPortugueseAndSucceeds) {
 TEST_F(DeclaracoesZorb, RefusalsExitWith1WithTheProgramsMessageAndWriteNothing) {
     criar(CpfA, QStringLiteral("JOSE DA SILVA"), true);
     envelhecer();
-    const Retrato antes = retrato(pasta());
+    const Retrato antes = retrato(pasta(), Detalhe::Tudo);
     const QString completa = QStringLiteral("--completa");
     struct Caso {
         QStringList argumentos;
@@ -190,7 +190,7 @@ TEST_F(DeclaracoesZorb, RefusalsExitWith1WithTheProgramsMessageAndWriteNothing) 
         EXPECT_EQ(r.saida, QString());
         EXPECT_EQ(r.erros, c.erros);
     }
-    EXPECT_EQ(retrato(pasta()), antes);
+    EXPECT_EQ(retrato(pasta(), Detalhe::Tudo), antes);
     EXPECT_FALSE(QFileInfo::exists(caminho(QStringLiteral("nao-existe"))));
 }
 
@@ -198,7 +198,7 @@ TEST_F(DeclaracoesZorb, ReadOnlyCommandsWriteNothing) {
     criar(CpfA, QStringLiteral("JOSE DA SILVA"), true);
     criar(CpfB, QStringLiteral("MARIA SOUZA"), false);
     envelhecer();
-    const Retrato antes = retrato(pasta());
+    const Retrato antes = retrato(pasta(), Detalhe::Tudo);
     const QList<QStringList> comandos = {
         {QStringLiteral("listar")},
         {QStringLiteral("pendencias"), CpfA},
@@ -214,12 +214,12 @@ TEST_F(DeclaracoesZorb, ReadOnlyCommandsWriteNothing) {
         EXPECT_TRUE(r.codigo == 0 || (argumentos.first() == u"pendencias" && r.codigo == 2)) << r.codigo;
         EXPECT_EQ(r.erros, QString());
     }
-    EXPECT_EQ(retrato(pasta()), antes);
+    EXPECT_EQ(retrato(pasta(), Detalhe::Tudo), antes);
 }
 
 TEST_F(DeclaracoesZorb, MissingDataFolderIsNeitherCreatedNorReadAndNovaCreatesIt) {
     ASSERT_TRUE(QDir(caminho(QStringLiteral("Dados"))).removeRecursively());
-    const Retrato antes = retrato(pasta());
+    const Retrato antes = retrato(pasta(), Detalhe::Tudo);
     const QString semPasta =
         QStringLiteral("zorb: a pasta de dados não existe: ") + caminho(QStringLiteral("Dados/")) + u'\n';
     struct Caso {
@@ -244,7 +244,7 @@ TEST_F(DeclaracoesZorb, MissingDataFolderIsNeitherCreatedNorReadAndNovaCreatesIt
     const Resultado tabela = zorb({QStringLiteral("tabela"), QStringLiteral("UFs")});
     EXPECT_EQ(tabela.codigo, 0);
     EXPECT_TRUE(tabela.linhas().contains(QStringLiteral("SP\tSão Paulo")));
-    EXPECT_EQ(retrato(pasta()), antes) << "the data folder is not created by reading";
+    EXPECT_EQ(retrato(pasta(), Detalhe::Tudo), antes) << "the data folder is not created by reading";
 
     criar(CpfA, QStringLiteral("JOSE DA SILVA"), true);
     EXPECT_TRUE(QFileInfo(dec(CpfA)).isFile());
@@ -261,7 +261,7 @@ TEST_F(DeclaracoesZorb, DamagedDeclarationIsLeftUntouchedAndDeletedOnlyWhenForce
         ASSERT_TRUE(arquivo.resize(bytes.size() / 2));
     }
     envelhecer();
-    const Retrato antes = retrato(pasta());
+    const Retrato antes = retrato(pasta(), Detalhe::Tudo);
     const QString corrompida =
         QStringLiteral("Erro: Repositório XML - Erro Fatal, arquivo da declaração está corrompido. Linha : ");
 
@@ -292,7 +292,7 @@ TEST_F(DeclaracoesZorb, DamagedDeclarationIsLeftUntouchedAndDeletedOnlyWhenForce
 
     EXPECT_EQ(zorb({QStringLiteral("pendencias"), CpfB}).codigo, 2)
         << "the other declaration is checked as usual";
-    EXPECT_EQ(retrato(pasta()), antes) << "the damaged declaration and everything else stay as they were";
+    EXPECT_EQ(retrato(pasta(), Detalhe::Tudo), antes) << "the damaged declaration and everything else stay as they were";
 
     r = zorb({QStringLiteral("excluir"), CpfA, QStringLiteral("--forcar")});
     EXPECT_EQ(r.codigo, 0) << r.erros.toStdString();

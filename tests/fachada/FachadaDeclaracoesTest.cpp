@@ -1,5 +1,7 @@
 // The declaration families through the facade, end to end on a temporary data folder.
-#include "PastaDeTrabalho.h"
+#include "apoio/GeradorDeclaracoes.h"
+#include "apoio/Identidades.h"
+#include "apoio/PastaDeTrabalho.h"
 #include "fachada/FachadaZORB.h"
 #include "model/Bem.h"
 #include "model/Conjuge.h"
@@ -19,12 +21,7 @@ const QString kCpfCompleta = QStringLiteral("11111111111");
 const QString kCpfSimplificada = QStringLiteral("22222222222");
 
 IdDeclaracao novaIdentidade(const QString& cpf, const QString& nome, bool completa) {
-    IdDeclaracao id;
-    id.setCPF(cpf);
-    id.setIdentificador(id.cpf());
-    id.setNome(nome);
-    id.setCompleta(completa);
-    return id;
+    return apoio::identidade(cpf, nome, completa);
 }
 
 // Creates a declaration as the new-declaration steps do, fills the taxpayer, two assets and a debt.
@@ -34,11 +31,7 @@ void criarEPreencher(FachadaZORB& f, const IdDeclaracao& id) {
     f.salvarDeclaracao(id);
 
     auto contribuinte = f.contribuintes().recuperar(id);
-    contribuinte->setTituloEleitoral(QStringLiteral("0123456789012"));
-    contribuinte->setDataNascimento(QDate(1960, 5, 17));
-    contribuinte->endereco().setLogradouro(QStringLiteral("Rua das Flores"));
-    contribuinte->endereco().setCidade(QStringLiteral("São Paulo"));
-    contribuinte->endereco().setCEP(QStringLiteral("01310100"));
+    GeradorDeclaracoes::preencherContribuinte(*contribuinte);
     contribuinte->conjuge()->setCPF(QStringLiteral("33333333333"));
     f.contribuintes().salvar(id);
 

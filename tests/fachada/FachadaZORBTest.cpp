@@ -1,7 +1,7 @@
+#include "apoio/PastaDeTrabalho.h"
 #include "fachada/FabricaZORB.h"
 #include "fachada/FachadaZORB.h"
 #include "model/Declaracao.h"
-#include "PastaDeTrabalho.h"
 #include "tables/ElementoTabela.h"
 #include "util/Excecoes.h"
 #include "util/TIni.h"

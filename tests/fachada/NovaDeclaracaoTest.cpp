@@ -1,6 +1,7 @@
 // Creating a declaration in the new-declaration steps, on a temporary working folder.
 #include "fachada/NovaDeclaracao.h"
-#include "PastaDeTrabalho.h"
+#include "apoio/Arquivos.h"
+#include "apoio/PastaDeTrabalho.h"
 #include "fachada/FachadaZORB.h"
 #include "util/Excecoes.h"
 #include "util/TClasseStr.h"
@@ -11,22 +12,12 @@
 
 #include <functional>
 
+using apoio::retrato;
+
 namespace {
 
 const QString kCpf = QStringLiteral("11144477735");
 const QString kNome = QStringLiteral("JOSE DA SILVA");
-
-// Every file under the folder with its content.
-QMap<QString, QByteArray> retrato(const QString& pasta) {
-    QMap<QString, QByteArray> r;
-    QDirIterator it(pasta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString arquivo = it.next();
-        QFile f(arquivo);
-        r.insert(arquivo, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ilegível>"));
-    }
-    return r;
-}
 
 // "E:" or "A:" and the message of the program's exception the call raises; empty when none.
 QString falha(const std::function<void()>& f) {

@@ -8,8 +8,6 @@
 #include "model/Bem.h"
 #include "model/Ordenacao.h"
 
-#include <QDirIterator>
-
 #include <csignal>
 #include <cstdio>
 #include <sys/resource.h>
@@ -18,30 +16,12 @@ using namespace seguranca;
 
 namespace {
 
-const QString kCpf = QStringLiteral("11144477735");
+const QString kCpf = CpfA;
 constexpr int kBens = 300;
 
-IdDeclaracao identidade() {
-    IdDeclaracao id;
-    id.setCPF(kCpf);
-    id.setIdentificador(kCpf);
-    id.setNome(QStringLiteral("JOSÉ DO DISCO CHEIO"));
-    id.setCompleta(true);
-    return id;
-}
+IdDeclaracao identidade() { return apoio::identidade(kCpf, QStringLiteral("JOSÉ DO DISCO CHEIO")); }
 
 QString descricao(int i) { return QStringLiteral("Apartamento número %1 na Rua José Bonifácio, São Paulo").arg(i); }
-
-// Every file of the folder with its bytes.
-QMap<QString, QByteArray> retrato(const QString& pasta) {
-    QMap<QString, QByteArray> r;
-    QDirIterator it(pasta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString arquivo = it.next();
-        r.insert(QDir(pasta).relativeFilePath(arquivo), ler(arquivo));
-    }
-    return r;
-}
 
 struct CasoDiscoCheio {
     const char* nome;
@@ -108,7 +88,7 @@ TEST_P(DiscoCheio, SaveFailsWithTheStoresMessageAndTheOldFileStaysWhole) {
     }
     const QString pastaDeclaracao = pasta + QStringLiteral("/Dados/") + kCpf;
     const QString dec = pastaDeclaracao + QStringLiteral("/DEC") + kCpf + QStringLiteral(".xml");
-    const QMap<QString, QByteArray> antes = retrato(pastaDeclaracao);
+    const Retrato antes = retrato(pastaDeclaracao);
     const qint64 tamanho = QFileInfo(dec).size();
 
     QProcess filho;
@@ -123,7 +103,7 @@ TEST_P(DiscoCheio, SaveFailsWithTheStoresMessageAndTheOldFileStaysWhole) {
     EXPECT_FALSE(saida.contains(QStringLiteral("GRAVOU")));
 
     // The declaration file is the old one, byte for byte; no temporary file was left behind.
-    const QMap<QString, QByteArray> depois = retrato(pastaDeclaracao);
+    const Retrato depois = retrato(pastaDeclaracao);
     EXPECT_EQ(depois.keys(), antes.keys());
     EXPECT_TRUE(depois.value(QFileInfo(dec).fileName()) == antes.value(QFileInfo(dec).fileName()));
     auto f = iniciarPrograma(pasta);

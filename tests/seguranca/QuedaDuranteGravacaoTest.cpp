@@ -22,19 +22,10 @@ using namespace seguranca;
 
 namespace {
 
-const QString kCpf = QStringLiteral("11144477735");
-const QString kCpfOutra = QStringLiteral("52998224725");
-const QString kCpfNova = QStringLiteral("12345678909");
+const QString kCpf = CpfA;
+const QString kCpfOutra = CpfB;
+const QString kCpfNova = CpfMinima;
 constexpr int kBens = 20;
-
-IdDeclaracao identidade(const QString& cpf, const QString& nome) {
-    IdDeclaracao id;
-    id.setCPF(cpf);
-    id.setIdentificador(cpf);
-    id.setNome(nome);
-    id.setCompleta(true);
-    return id;
-}
 
 QString nomeDaGeracao(int g) { return QStringLiteral("CONTRIBUINTE GERAÇÃO %1").arg(g); }
 QString descricaoDaGeracao(int item, int g) {

@@ -4,7 +4,7 @@
 // window's ficha area does. The saved files are read back with pugixml.
 
 #include "fachada/FachadaZORB.h"
-#include "fachada/PastaDeTrabalho.h"
+#include "apoio/PastaDeTrabalho.h"
 #include "model/Declaracao.h"
 #include "store/FerramentasXML.h"
 #include "ui/fichas/TFrameGenerico.h"

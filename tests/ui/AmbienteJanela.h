@@ -4,7 +4,7 @@
 // the new-declaration dialog creates them, and a small ficha form that counts what the main window
 // asks of it.
 
-#include "fachada/PastaDeTrabalho.h"
+#include "apoio/PastaDeTrabalho.h"
 
 #include "fachada/FachadaZORB.h"
 #include "ui/fichas/TFrameGenerico.h"

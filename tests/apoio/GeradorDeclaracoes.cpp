@@ -1,4 +1,6 @@
-#include "GeradorDeclaracoes.h"
+#include "apoio/GeradorDeclaracoes.h"
+
+#include "apoio/Identidades.h"
 
 #include "fachada/FabricaZORB.h"
 #include "fachada/FachadaZORB.h"
@@ -10,6 +12,7 @@
 #include "store/RepositorioZORBXML.h"
 #include "util/TIni.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 
@@ -49,23 +52,6 @@ QString cpf(int numero) {
     return base;
 }
 
-void prepararPasta(const QString& pasta) {
-    const QDir origem(QStringLiteral(ZORB_SOURCE_DIR "/data/TabelasBase"));
-    if (!QDir().mkpath(pasta + QStringLiteral("/TabelasBase")) || !QDir().mkpath(pasta + QStringLiteral("/Dados"))) {
-        throw std::runtime_error("cannot create the start folder");
-    }
-    for (const QString& nome : origem.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
-        const QString destino = pasta + QStringLiteral("/TabelasBase/") + nome;
-        QFile::remove(destino);
-        QFile::copy(origem.filePath(nome), destino);
-    }
-    QFile ini(pasta + QStringLiteral("/ZORB2003.INI"));
-    if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        ini.write("[Preferencias]\r\nOrdPorCPF=0\r\nOrdDescendente=0\r\nPendenciaAberta=0\r\nEfetuarLog=0\r\n") < 0) {
-        throw std::runtime_error("cannot write the settings file");
-    }
-}
-
 FachadaZORB& fachadaEm(const QString& pasta) {
     if (pastaDaFachada() != pasta) {
         FabricaZORB::descartarFachada();
@@ -76,12 +62,15 @@ FachadaZORB& fachadaEm(const QString& pasta) {
 }
 
 IdDeclaracao identidade(int numero) {
-    IdDeclaracao id;
-    id.setCPF(cpf(numero));
-    id.setIdentificador(id.cpf());
-    id.setNome(QStringLiteral("CONTRIBUINTE NÚMERO %1 DA SILVA").arg(numero));
-    id.setCompleta(true);
-    return id;
+    return apoio::identidade(cpf(numero), QStringLiteral("CONTRIBUINTE NÚMERO %1 DA SILVA").arg(numero));
+}
+
+void preencherContribuinte(Contribuinte& contribuinte) {
+    contribuinte.setTituloEleitoral(QStringLiteral("0123456789012"));
+    contribuinte.setDataNascimento(QDate(1960, 5, 17));
+    contribuinte.endereco().setLogradouro(QStringLiteral("Rua das Flores"));
+    contribuinte.endereco().setCidade(QStringLiteral("São Paulo"));
+    contribuinte.endereco().setCEP(QStringLiteral("01310100"));
 }
 
 IdDeclaracao gerar(FachadaZORB& f, int numero, int bens, int dividas) {
@@ -90,22 +79,19 @@ IdDeclaracao gerar(FachadaZORB& f, int numero, int bens, int dividas) {
     f.salvarDeclaracao(id);
 
     auto contribuinte = f.contribuintes().recuperar(id);
-    contribuinte->setTituloEleitoral(QStringLiteral("0123456789012"));
-    contribuinte->setDataNascimento(QDate(1960, 5, 17));
-    contribuinte->endereco().setLogradouro(QStringLiteral("Rua das Flores"));
+    preencherContribuinte(*contribuinte);
     contribuinte->endereco().setNumero(QString::number(numero));
-    contribuinte->endereco().setCidade(QStringLiteral("São Paulo"));
-    contribuinte->endereco().setCEP(QStringLiteral("01310100"));
     f.contribuintes().salvar(id);
 
     for (int i = 0; i < bens; ++i) {
         auto bem = std::make_shared<Bem>();
         bem->setCodigo(QString::fromLatin1(kCodigosBens[static_cast<std::size_t>(i) % kCodigosBens.size()]));
-        bem->setDiscriminacao(QStringLiteral("Imóvel residencial na Rua José Bonifácio, %1, adquirido em %2 de "
-                                             "fulano de tal, CPF 111.111.111-11, por R$ %3,00")
-                                  .arg(i + 1)
-                                  .arg(1990 + i % 12)
-                                  .arg(10000 + i));
+        bem->setDiscriminacao(
+            QStringLiteral("Imóvel residencial na Rua José Bonifácio, %1, adquirido em %2 de "
+                           "fulano de tal, CPF 111.111.111-11, por R$ %3,00")
+                .arg(i + 1)
+                .arg(1990 + i % 12)
+                .arg(10000 + i));
         bem->setValorAnoAnterior(1000.0 * (i % 997) + 0.25 * (i % 4));
         bem->setValorAnoAtual(1050.5 * (i % 991) + 0.01 * (i % 100));
         f.bens().incluir(id, bem);
@@ -114,9 +100,10 @@ IdDeclaracao gerar(FachadaZORB& f, int numero, int bens, int dividas) {
 
     for (int i = 0; i < dividas; ++i) {
         auto divida = std::make_shared<Divida>();
-        divida->setCodigo(QString::fromLatin1(kCodigosDividas[static_cast<std::size_t>(i) % kCodigosDividas.size()]));
-        divida->setDiscriminacao(QStringLiteral("Empréstimo número %1 do Banco Exemplo S.A., CNPJ 00.000.000/0001-91")
-                                     .arg(i + 1));
+        divida->setCodigo(
+            QString::fromLatin1(kCodigosDividas[static_cast<std::size_t>(i) % kCodigosDividas.size()]));
+        divida->setDiscriminacao(
+            QStringLiteral("Empréstimo número %1 do Banco Exemplo S.A., CNPJ 00.000.000/0001-91").arg(i + 1));
         divida->setValorAnoAnterior(500.0 * (i % 1013));
         divida->setValorAnoAtual(450.75 * (i % 1009));
         f.dividas().incluir(id, divida);
@@ -145,8 +132,8 @@ void copiar(const QString& pastaDados, const IdDeclaracao& modelo, int numero) {
         const char* prefixo;
         const char* raiz;
     };
-    for (const Arquivo& a : {Arquivo{"DEC", "Declaracao"}, Arquivo{"GC", "GanhosCapital"},
-                             Arquivo{"VC", "VariacaoCambial"}}) {
+    for (const Arquivo& a :
+         {Arquivo{"DEC", "Declaracao"}, Arquivo{"GC", "GanhosCapital"}, Arquivo{"VC", "VariacaoCambial"}}) {
         const QString prefixo = QString::fromLatin1(a.prefixo);
         const QString de = origem + prefixo + modelo.identificador() + QStringLiteral(".xml");
         const QString para = destino + prefixo + id.identificador() + QStringLiteral(".xml");
