@@ -34,10 +34,6 @@ QString rotulo(const NavegacaoArvore& nav, qsizetype p) {
     return p == NavegacaoArvore::kNenhum ? kFica : nav.texto(p);
 }
 
-std::string nomeDoCaso(const char* nome) {
-    return nome;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Previous and next ficha
 
@@ -49,60 +45,53 @@ struct CasoPasso {
     QString anterior;
 };
 
-void PrintTo(const CasoPasso& caso, std::ostream* saida) {
-    *saida << caso.nome;
+const std::vector<CasoPasso> kCasosPassoNaArvore{
+    {"PrimeiraFichaNaoVoltaAoTitulo", kCompleta, QStringLiteral("Identificação do Contribuinte"),
+     QStringLiteral("Outras Informações Obrigatórias"), kFica},
+    {"TituloDoModelo", kCompleta, QStringLiteral("Declaração Completa"),
+     QStringLiteral("Identificação do Contribuinte"), kFica},
+    {"AntesDeUmGrupoPulaOTitulo", kCompleta, QStringLiteral("Outras Informações Obrigatórias"),
+     QStringLiteral("pelo Titular"), QStringLiteral("Identificação do Contribuinte")},
+    {"PrimeiraDoGrupoVoltaPassandoOTitulo", kCompleta, QStringLiteral("pelo Titular"),
+     QStringLiteral("pelos Dependentes"), QStringLiteral("Outras Informações Obrigatórias")},
+    {"UltimaDoGrupoSegueParaOTopo", kCompleta, QStringLiteral("pelos Dependentes"),
+     QStringLiteral("Rend. Trib. Receb. de PF/Exterior"), QStringLiteral("pelo Titular")},
+    {"DoisTitulosSeguidos", kCompleta, QStringLiteral("Espólio"),
+     QStringLiteral("Dados e Identificação do Imóvel Explorado - Brasil"),
+     QStringLiteral("Informações do Cônjuge")},
+    {"PrimeiraRuralVoltaAoModelo", kCompleta,
+     QStringLiteral("Dados e Identificação do Imóvel Explorado - Brasil"),
+     QStringLiteral("Receitas e Despesas - Brasil"), QStringLiteral("Espólio")},
+    {"DoBrasilParaOExterior", kCompleta, QStringLiteral("Dívidas Vinculadas à Atividade Rural - Brasil"),
+     QStringLiteral("Dados e Identificação do Imóvel Explorado - Exterior"),
+     QStringLiteral("Bens da Atividade Rural - Brasil")},
+    {"DoExteriorDeVoltaAoBrasil", kCompleta,
+     QStringLiteral("Dados e Identificação do Imóvel Explorado - Exterior"),
+     QStringLiteral("Receitas e Despesas - Exterior"),
+     QStringLiteral("Dívidas Vinculadas à Atividade Rural - Brasil")},
+    {"FolhaNoTopo", kCompleta, QStringLiteral("Renda Variável"),
+     QStringLiteral("Rendimentos Tributáveis e Deduções"), QStringLiteral("Espécie")},
+    {"TituloDoResumo", kCompleta, QStringLiteral("Resumo da Declaração"),
+     QStringLiteral("Rendimentos Tributáveis e Deduções"), QStringLiteral("Renda Variável")},
+    {"UltimoNo", kCompleta, QStringLiteral("Outras informações"), kFica,
+     QStringLiteral("Cálculo do Imposto")},
+    {"SimplificadaPrimeiraFicha", kSimplificada, QStringLiteral("Identificação do Contribuinte"),
+     QStringLiteral("Outras Informações Obrigatórias"), kFica},
+    {"SimplificadaTransportesAntesDaRural", kSimplificada, QStringLiteral("Transportes"),
+     QStringLiteral("Dados e Identificação do Imóvel Explorado - Brasil"), QStringLiteral("Espólio")},
+    {"SimplificadaResumoEOUltimoNo", kSimplificada, QStringLiteral("Resumo da Declaração"), kFica,
+     QStringLiteral("Renda Variável")},
+};
+
+TEST(PassoNaArvore, ProximaEAnteriorFicha) {
+    for (const CasoPasso& c : kCasosPassoNaArvore) {
+        SCOPED_TRACE(c.nome);
+        const NavegacaoArvore nav = modelo(c.completa);
+        const qsizetype de = posicao(nav, c.de);
+        EXPECT_EQ(rotulo(nav, nav.proximaFicha(de)), c.proxima);
+        EXPECT_EQ(rotulo(nav, nav.fichaAnterior(de)), c.anterior);
+    }
 }
-
-class PassoNaArvore : public ::testing::TestWithParam<CasoPasso> {};
-
-TEST_P(PassoNaArvore, ProximaEAnteriorFicha) {
-    const CasoPasso& c = GetParam();
-    const NavegacaoArvore nav = modelo(c.completa);
-    const qsizetype de = posicao(nav, c.de);
-    EXPECT_EQ(rotulo(nav, nav.proximaFicha(de)), c.proxima);
-    EXPECT_EQ(rotulo(nav, nav.fichaAnterior(de)), c.anterior);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    , PassoNaArvore,
-    ::testing::ValuesIn(std::vector<CasoPasso>{
-        {"PrimeiraFichaNaoVoltaAoTitulo", kCompleta, QStringLiteral("Identificação do Contribuinte"),
-         QStringLiteral("Outras Informações Obrigatórias"), kFica},
-        {"TituloDoModelo", kCompleta, QStringLiteral("Declaração Completa"),
-         QStringLiteral("Identificação do Contribuinte"), kFica},
-        {"AntesDeUmGrupoPulaOTitulo", kCompleta, QStringLiteral("Outras Informações Obrigatórias"),
-         QStringLiteral("pelo Titular"), QStringLiteral("Identificação do Contribuinte")},
-        {"PrimeiraDoGrupoVoltaPassandoOTitulo", kCompleta, QStringLiteral("pelo Titular"),
-         QStringLiteral("pelos Dependentes"), QStringLiteral("Outras Informações Obrigatórias")},
-        {"UltimaDoGrupoSegueParaOTopo", kCompleta, QStringLiteral("pelos Dependentes"),
-         QStringLiteral("Rend. Trib. Receb. de PF/Exterior"), QStringLiteral("pelo Titular")},
-        {"DoisTitulosSeguidos", kCompleta, QStringLiteral("Espólio"),
-         QStringLiteral("Dados e Identificação do Imóvel Explorado - Brasil"),
-         QStringLiteral("Informações do Cônjuge")},
-        {"PrimeiraRuralVoltaAoModelo", kCompleta,
-         QStringLiteral("Dados e Identificação do Imóvel Explorado - Brasil"),
-         QStringLiteral("Receitas e Despesas - Brasil"), QStringLiteral("Espólio")},
-        {"DoBrasilParaOExterior", kCompleta, QStringLiteral("Dívidas Vinculadas à Atividade Rural - Brasil"),
-         QStringLiteral("Dados e Identificação do Imóvel Explorado - Exterior"),
-         QStringLiteral("Bens da Atividade Rural - Brasil")},
-        {"DoExteriorDeVoltaAoBrasil", kCompleta,
-         QStringLiteral("Dados e Identificação do Imóvel Explorado - Exterior"),
-         QStringLiteral("Receitas e Despesas - Exterior"),
-         QStringLiteral("Dívidas Vinculadas à Atividade Rural - Brasil")},
-        {"FolhaNoTopo", kCompleta, QStringLiteral("Renda Variável"),
-         QStringLiteral("Rendimentos Tributáveis e Deduções"), QStringLiteral("Espécie")},
-        {"TituloDoResumo", kCompleta, QStringLiteral("Resumo da Declaração"),
-         QStringLiteral("Rendimentos Tributáveis e Deduções"), QStringLiteral("Renda Variável")},
-        {"UltimoNo", kCompleta, QStringLiteral("Outras informações"), kFica,
-         QStringLiteral("Cálculo do Imposto")},
-        {"SimplificadaPrimeiraFicha", kSimplificada, QStringLiteral("Identificação do Contribuinte"),
-         QStringLiteral("Outras Informações Obrigatórias"), kFica},
-        {"SimplificadaTransportesAntesDaRural", kSimplificada, QStringLiteral("Transportes"),
-         QStringLiteral("Dados e Identificação do Imóvel Explorado - Brasil"), QStringLiteral("Espólio")},
-        {"SimplificadaResumoEOUltimoNo", kSimplificada, QStringLiteral("Resumo da Declaração"), kFica,
-         QStringLiteral("Renda Variável")},
-    }),
-    [](const auto& info) { return nomeDoCaso(info.param.nome); });
 
 // The rules at the ends of trees other than the two models: going back never reaches the tree's
 // first node even when it has a ficha, going on never stops at a heading, and only the nodes the
@@ -171,100 +160,91 @@ struct CasoListas {
     QStringList menuFichas;
 };
 
-void PrintTo(const CasoListas& caso, std::ostream* saida) {
-    *saida << caso.nome;
-}
-
-class ListasDoNo : public ::testing::TestWithParam<CasoListas> {};
-
-TEST_P(ListasDoNo, IrmaosDoNoEDeCadaAscendente) {
-    const CasoListas& c = GetParam();
-    const NavegacaoArvore nav = modelo(c.completa);
-    const qsizetype no = posicao(nav, c.no);
-    EXPECT_EQ(nav.listaAnteriores(no), c.anteriores);
-    EXPECT_EQ(nav.listaProximas(no), c.proximas);
-    EXPECT_EQ(nav.menuFichas(no), c.menuFichas);
-}
-
 const QStringList kTopoDepoisDoModelo{QStringLiteral("Atividade Rural"), QStringLiteral("Ganhos de Capital"),
                                       QStringLiteral("Moeda Estrangeira"), QStringLiteral("Renda Variável"),
                                       QStringLiteral("Resumo da Declaração")};
 
-INSTANTIATE_TEST_SUITE_P(
-    , ListasDoNo,
-    ::testing::ValuesIn(std::vector<CasoListas>{
-        {"SegundoNivel",
-         kCompleta,
-         QStringLiteral("pelos Dependentes"),
-         {QStringLiteral("pelo Titular"), QStringLiteral("Outras Informações Obrigatórias"),
-          QStringLiteral("Identificação do Contribuinte")},
-         QStringList{QStringLiteral("Rend. Trib. Receb. de PF/Exterior"),
-                     QStringLiteral("Rend. Isentos e não-tributáveis"),
-                     QStringLiteral("Rend. Sujeitos à Trib. Exclusiva/Definitiva"),
-                     QStringLiteral("Imposto Pago"), QStringLiteral("Dependentes"),
-                     QStringLiteral("Pagamentos e Doações Efetuados"), QStringLiteral("Bens e Direitos"),
-                     QStringLiteral("Dívidas e Ônus Reais"), QStringLiteral("Informações do Cônjuge"),
-                     QStringLiteral("Espólio")} +
-             kTopoDepoisDoModelo,
-         {QStringLiteral("pelo Titular"), QStringLiteral("pelos Dependentes")}},
-        {"TerceiroNivel",
-         kCompleta,
-         QStringLiteral("Receitas e Despesas - Exterior"),
-         {QStringLiteral("Dados e Identificação do Imóvel Explorado - Exterior"), QStringLiteral("Brasil"),
-          QStringLiteral("Declaração Completa")},
-         {QStringLiteral("Apuração do Resultado - Exterior"),
-          QStringLiteral("Movimentação do Rebanho - Exterior"),
-          QStringLiteral("Bens da Atividade Rural - Exterior"),
-          QStringLiteral("Dívidas Vinculadas à Atividade Rural - Exterior"),
-          QStringLiteral("Ganhos de Capital"), QStringLiteral("Moeda Estrangeira"),
-          QStringLiteral("Renda Variável"), QStringLiteral("Resumo da Declaração")},
-         {QStringLiteral("Dados e Identificação do Imóvel Explorado - Exterior"),
-          QStringLiteral("Receitas e Despesas - Exterior"),
-          QStringLiteral("Apuração do Resultado - Exterior"),
-          QStringLiteral("Movimentação do Rebanho - Exterior"),
-          QStringLiteral("Bens da Atividade Rural - Exterior"),
-          QStringLiteral("Dívidas Vinculadas à Atividade Rural - Exterior")}},
-        {"FichaAoLadoDeUmGrupo",
-         kCompleta,
-         QStringLiteral("Espécie"),
-         {QStringLiteral("Bens, Direitos ou Aplicações Financeiras"), QStringLiteral("Ganhos de Capital"),
-          QStringLiteral("Atividade Rural"), QStringLiteral("Declaração Completa")},
-         {QStringLiteral("Renda Variável"), QStringLiteral("Resumo da Declaração")},
-         {QStringLiteral("Bens, Direitos ou Aplicações Financeiras"), QStringLiteral("Espécie")}},
-        {"UltimoNoDaCompleta",
-         kCompleta,
-         QStringLiteral("Outras informações"),
-         {QStringLiteral("Cálculo do Imposto"), QStringLiteral("Rendimentos Tributáveis e Deduções"),
-          QStringLiteral("Renda Variável"), QStringLiteral("Moeda Estrangeira"),
-          QStringLiteral("Ganhos de Capital"), QStringLiteral("Atividade Rural"),
-          QStringLiteral("Declaração Completa")},
-         {},
-         {QStringLiteral("Rendimentos Tributáveis e Deduções"), QStringLiteral("Cálculo do Imposto"),
-          QStringLiteral("Outras informações")}},
-        {"FolhaNoTopoSemMenuDeFichas",
-         kSimplificada,
-         QStringLiteral("Renda Variável"),
-         {QStringLiteral("Moeda Estrangeira"), QStringLiteral("Ganhos de Capital"),
-          QStringLiteral("Atividade Rural"), QStringLiteral("Declaração Simplificada")},
-         {QStringLiteral("Resumo da Declaração")},
-         {}},
-        {"SimplificadaPrimeiraFicha",
-         kSimplificada,
-         QStringLiteral("Identificação do Contribuinte"),
-         {},
-         QStringList{QStringLiteral("Outras Informações Obrigatórias"),
-                     QStringLiteral("Rend. Trib. Receb. de PJ"),
-                     QStringLiteral("Demais Rendimentos e Imposto Pago"), QStringLiteral("Bens e Direitos"),
-                     QStringLiteral("Dívidas e Ônus Reais"), QStringLiteral("Informações do Cônjuge"),
-                     QStringLiteral("Espólio"), QStringLiteral("Transportes")} +
-             kTopoDepoisDoModelo,
-         {QStringLiteral("Identificação do Contribuinte"), QStringLiteral("Outras Informações Obrigatórias"),
-          QStringLiteral("Rend. Trib. Receb. de PJ"), QStringLiteral("Demais Rendimentos e Imposto Pago"),
-          QStringLiteral("Bens e Direitos"), QStringLiteral("Dívidas e Ônus Reais"),
-          QStringLiteral("Informações do Cônjuge"), QStringLiteral("Espólio"),
-          QStringLiteral("Transportes")}},
-    }),
-    [](const auto& info) { return nomeDoCaso(info.param.nome); });
+const std::vector<CasoListas> kCasosListasDoNo{
+    {"SegundoNivel",
+     kCompleta,
+     QStringLiteral("pelos Dependentes"),
+     {QStringLiteral("pelo Titular"), QStringLiteral("Outras Informações Obrigatórias"),
+      QStringLiteral("Identificação do Contribuinte")},
+     QStringList{QStringLiteral("Rend. Trib. Receb. de PF/Exterior"),
+                 QStringLiteral("Rend. Isentos e não-tributáveis"),
+                 QStringLiteral("Rend. Sujeitos à Trib. Exclusiva/Definitiva"),
+                 QStringLiteral("Imposto Pago"), QStringLiteral("Dependentes"),
+                 QStringLiteral("Pagamentos e Doações Efetuados"), QStringLiteral("Bens e Direitos"),
+                 QStringLiteral("Dívidas e Ônus Reais"), QStringLiteral("Informações do Cônjuge"),
+                 QStringLiteral("Espólio")} +
+         kTopoDepoisDoModelo,
+     {QStringLiteral("pelo Titular"), QStringLiteral("pelos Dependentes")}},
+    {"TerceiroNivel",
+     kCompleta,
+     QStringLiteral("Receitas e Despesas - Exterior"),
+     {QStringLiteral("Dados e Identificação do Imóvel Explorado - Exterior"), QStringLiteral("Brasil"),
+      QStringLiteral("Declaração Completa")},
+     {QStringLiteral("Apuração do Resultado - Exterior"),
+      QStringLiteral("Movimentação do Rebanho - Exterior"),
+      QStringLiteral("Bens da Atividade Rural - Exterior"),
+      QStringLiteral("Dívidas Vinculadas à Atividade Rural - Exterior"), QStringLiteral("Ganhos de Capital"),
+      QStringLiteral("Moeda Estrangeira"), QStringLiteral("Renda Variável"),
+      QStringLiteral("Resumo da Declaração")},
+     {QStringLiteral("Dados e Identificação do Imóvel Explorado - Exterior"),
+      QStringLiteral("Receitas e Despesas - Exterior"), QStringLiteral("Apuração do Resultado - Exterior"),
+      QStringLiteral("Movimentação do Rebanho - Exterior"),
+      QStringLiteral("Bens da Atividade Rural - Exterior"),
+      QStringLiteral("Dívidas Vinculadas à Atividade Rural - Exterior")}},
+    {"FichaAoLadoDeUmGrupo",
+     kCompleta,
+     QStringLiteral("Espécie"),
+     {QStringLiteral("Bens, Direitos ou Aplicações Financeiras"), QStringLiteral("Ganhos de Capital"),
+      QStringLiteral("Atividade Rural"), QStringLiteral("Declaração Completa")},
+     {QStringLiteral("Renda Variável"), QStringLiteral("Resumo da Declaração")},
+     {QStringLiteral("Bens, Direitos ou Aplicações Financeiras"), QStringLiteral("Espécie")}},
+    {"UltimoNoDaCompleta",
+     kCompleta,
+     QStringLiteral("Outras informações"),
+     {QStringLiteral("Cálculo do Imposto"), QStringLiteral("Rendimentos Tributáveis e Deduções"),
+      QStringLiteral("Renda Variável"), QStringLiteral("Moeda Estrangeira"),
+      QStringLiteral("Ganhos de Capital"), QStringLiteral("Atividade Rural"),
+      QStringLiteral("Declaração Completa")},
+     {},
+     {QStringLiteral("Rendimentos Tributáveis e Deduções"), QStringLiteral("Cálculo do Imposto"),
+      QStringLiteral("Outras informações")}},
+    {"FolhaNoTopoSemMenuDeFichas",
+     kSimplificada,
+     QStringLiteral("Renda Variável"),
+     {QStringLiteral("Moeda Estrangeira"), QStringLiteral("Ganhos de Capital"),
+      QStringLiteral("Atividade Rural"), QStringLiteral("Declaração Simplificada")},
+     {QStringLiteral("Resumo da Declaração")},
+     {}},
+    {"SimplificadaPrimeiraFicha",
+     kSimplificada,
+     QStringLiteral("Identificação do Contribuinte"),
+     {},
+     QStringList{QStringLiteral("Outras Informações Obrigatórias"),
+                 QStringLiteral("Rend. Trib. Receb. de PJ"),
+                 QStringLiteral("Demais Rendimentos e Imposto Pago"), QStringLiteral("Bens e Direitos"),
+                 QStringLiteral("Dívidas e Ônus Reais"), QStringLiteral("Informações do Cônjuge"),
+                 QStringLiteral("Espólio"), QStringLiteral("Transportes")} +
+         kTopoDepoisDoModelo,
+     {QStringLiteral("Identificação do Contribuinte"), QStringLiteral("Outras Informações Obrigatórias"),
+      QStringLiteral("Rend. Trib. Receb. de PJ"), QStringLiteral("Demais Rendimentos e Imposto Pago"),
+      QStringLiteral("Bens e Direitos"), QStringLiteral("Dívidas e Ônus Reais"),
+      QStringLiteral("Informações do Cônjuge"), QStringLiteral("Espólio"), QStringLiteral("Transportes")}},
+};
+
+TEST(ListasDoNo, IrmaosDoNoEDeCadaAscendente) {
+    for (const CasoListas& c : kCasosListasDoNo) {
+        SCOPED_TRACE(c.nome);
+        const NavegacaoArvore nav = modelo(c.completa);
+        const qsizetype no = posicao(nav, c.no);
+        EXPECT_EQ(nav.listaAnteriores(no), c.anteriores);
+        EXPECT_EQ(nav.listaProximas(no), c.proximas);
+        EXPECT_EQ(nav.menuFichas(no), c.menuFichas);
+    }
+}
 
 TEST(NavegacaoArvore, SemNoAtualAsListasFicamVazias) {
     const NavegacaoArvore nav = modelo(kCompleta);
@@ -302,44 +282,37 @@ struct CasoLocalizar {
     QString no;
 };
 
-void PrintTo(const CasoLocalizar& caso, std::ostream* saida) {
-    *saida << caso.nome;
+const std::vector<CasoLocalizar> kCasosLocalizarFicha{
+    {"RuralDoExteriorPeloTexto", kCompleta, QStringLiteral("Apuração do Resultado - Exterior"),
+     QStringLiteral("Apuração do Resultado - Exterior")},
+    {"RuralDoBrasilPeloTexto", kCompleta, QStringLiteral("Apuração do Resultado - Brasil"),
+     QStringLiteral("Apuração do Resultado - Brasil")},
+    {"RuralComFormularioProprio", kSimplificada, QStringLiteral("Receitas e Despesas - Exterior"),
+     QStringLiteral("Receitas e Despesas - Exterior")},
+    {"RuralDoExteriorNaSimplificada", kSimplificada,
+     QStringLiteral("Dados e Identificação do Imóvel Explorado - Exterior"),
+     QStringLiteral("Dados e Identificação do Imóvel Explorado - Exterior")},
+    {"TituloDoGrupoPeloTexto", kCompleta, QStringLiteral("Exterior"), QStringLiteral("Exterior")},
+    {"TituloCompartilhadoDaOPrimeiroNo", kCompleta, QStringLiteral("Apuração do Resultado"),
+     QStringLiteral("Apuração do Resultado - Brasil")},
+    {"RendimentosDoExteriorPeloFormulario", kCompleta,
+     QStringLiteral("Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior"),
+     QStringLiteral("Rend. Trib. Receb. de PF/Exterior")},
+    {"RendimentosDoExteriorSoNaCompleta", kSimplificada,
+     QStringLiteral("Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior"), kFica},
+    {"FichaComum", kCompleta, QStringLiteral("Bens e Direitos"), QStringLiteral("Bens e Direitos")},
+    {"TituloDeGrupoNaoEFormulario", kCompleta, QStringLiteral("Rend. Trib. Receb. de PJ"), kFica},
+    {"FichaDoOutroModelo", kSimplificada, QStringLiteral("Dependentes"), kFica},
+    {"FichaQueNaoExiste", kCompleta, QStringLiteral("Ficha que não existe"), kFica},
+};
+
+TEST(LocalizarFicha, PeloTituloDoFormularioOuPeloTextoDoNo) {
+    for (const CasoLocalizar& c : kCasosLocalizarFicha) {
+        SCOPED_TRACE(c.nome);
+        const NavegacaoArvore nav = comTitulosDosFormularios(c.completa);
+        EXPECT_EQ(rotulo(nav, nav.LocalizarFicha(c.ficha)), c.no);
+    }
 }
-
-class LocalizarFicha : public ::testing::TestWithParam<CasoLocalizar> {};
-
-TEST_P(LocalizarFicha, PeloTituloDoFormularioOuPeloTextoDoNo) {
-    const CasoLocalizar& c = GetParam();
-    const NavegacaoArvore nav = comTitulosDosFormularios(c.completa);
-    EXPECT_EQ(rotulo(nav, nav.LocalizarFicha(c.ficha)), c.no);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    , LocalizarFicha,
-    ::testing::ValuesIn(std::vector<CasoLocalizar>{
-        {"RuralDoExteriorPeloTexto", kCompleta, QStringLiteral("Apuração do Resultado - Exterior"),
-         QStringLiteral("Apuração do Resultado - Exterior")},
-        {"RuralDoBrasilPeloTexto", kCompleta, QStringLiteral("Apuração do Resultado - Brasil"),
-         QStringLiteral("Apuração do Resultado - Brasil")},
-        {"RuralComFormularioProprio", kSimplificada, QStringLiteral("Receitas e Despesas - Exterior"),
-         QStringLiteral("Receitas e Despesas - Exterior")},
-        {"RuralDoExteriorNaSimplificada", kSimplificada,
-         QStringLiteral("Dados e Identificação do Imóvel Explorado - Exterior"),
-         QStringLiteral("Dados e Identificação do Imóvel Explorado - Exterior")},
-        {"TituloDoGrupoPeloTexto", kCompleta, QStringLiteral("Exterior"), QStringLiteral("Exterior")},
-        {"TituloCompartilhadoDaOPrimeiroNo", kCompleta, QStringLiteral("Apuração do Resultado"),
-         QStringLiteral("Apuração do Resultado - Brasil")},
-        {"RendimentosDoExteriorPeloFormulario", kCompleta,
-         QStringLiteral("Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior"),
-         QStringLiteral("Rend. Trib. Receb. de PF/Exterior")},
-        {"RendimentosDoExteriorSoNaCompleta", kSimplificada,
-         QStringLiteral("Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior"), kFica},
-        {"FichaComum", kCompleta, QStringLiteral("Bens e Direitos"), QStringLiteral("Bens e Direitos")},
-        {"TituloDeGrupoNaoEFormulario", kCompleta, QStringLiteral("Rend. Trib. Receb. de PJ"), kFica},
-        {"FichaDoOutroModelo", kSimplificada, QStringLiteral("Dependentes"), kFica},
-        {"FichaQueNaoExiste", kCompleta, QStringLiteral("Ficha que não existe"), kFica},
-    }),
-    [](const auto& info) { return nomeDoCaso(info.param.nome); });
 
 // ---------------------------------------------------------------------------------------------
 // "Go to" a node

@@ -1,7 +1,7 @@
 // Edit masks as the forms declare them, translated into Qt's input masks, and what a masked field
 // gives as its value.
-#include "ui/campos/CampoMascarado.h"
 #include "ui/campos/TraducaoMascara.h"
+#include "ui/campos/CampoMascarado.h"
 #include "util/QStringGTest.h"
 
 #include <QLineEdit>
@@ -19,10 +19,6 @@ struct CasoMascara {
     const char16_t* exibido;
     const char16_t* valor;
 };
-
-void PrintTo(const CasoMascara& c, std::ostream* os) { *os << QString::fromUtf16(c.mascara).toStdString(); }
-
-class TraducaoMascara_ : public ::testing::TestWithParam<CasoMascara> {};
 
 const CasoMascara kCasos[] = {
     // CPF: literals kept, "!" (trim leading blanks) has no Qt counterpart.
@@ -47,20 +43,21 @@ const CasoMascara kCasos[] = {
     {u"00_00;0; ", u"99 99; ", false, u"1234", u"12 34", u"1234"},
 };
 
-TEST_P(TraducaoMascara_, TranslatesAndGivesTheValue) {
-    const CasoMascara& c = GetParam();
-    const MascaraQt m = traduzirMascara(QString::fromUtf16(c.mascara));
-    EXPECT_EQ(m.mascara, QString::fromUtf16(c.qt));
-    EXPECT_EQ(m.salvaLiterais, c.salvaLiterais);
+TEST(TraducaoMascara, TranslatesAndGivesTheValue) {
+    for (const CasoMascara& c : kCasos) {
+        SCOPED_TRACE(QString::fromUtf16(c.mascara).toStdString() + " <- " +
+                     QString::fromUtf16(c.digitado).toStdString());
+        const MascaraQt m = traduzirMascara(QString::fromUtf16(c.mascara));
+        EXPECT_EQ(m.mascara, QString::fromUtf16(c.qt));
+        EXPECT_EQ(m.salvaLiterais, c.salvaLiterais);
 
-    QLineEdit edicao;
-    edicao.setInputMask(m.mascara);
-    edicao.setText(QString::fromUtf16(c.digitado));
-    EXPECT_EQ(edicao.displayText(), QString::fromUtf16(c.exibido));
-    EXPECT_EQ(m.valor(edicao.text()), QString::fromUtf16(c.valor));
+        QLineEdit edicao;
+        edicao.setInputMask(m.mascara);
+        edicao.setText(QString::fromUtf16(c.digitado));
+        EXPECT_EQ(edicao.displayText(), QString::fromUtf16(c.exibido));
+        EXPECT_EQ(m.valor(edicao.text()), QString::fromUtf16(c.valor));
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Mascaras, TraducaoMascara_, ::testing::ValuesIn(kCasos));
 
 TEST(TraducaoMascara, NoMaskIsNoQtMask) {
     const MascaraQt m = traduzirMascara(u"");
