@@ -283,10 +283,14 @@ const QString& pastaTabelas(int n) {
 int linhasDasTabelas(const QString& pasta) {
     RepositorioTabelasArquivo r(pasta);
     int total = 0;
-    for (const auto& t : {r.recuperarTabela(TabelaCodigo::Paises), r.recuperarTabela(TabelaCodigo::UFs), r.recuperarTabela(TabelaCodigo::NaturezaOcupacao),
-                          r.recuperarTabela(TabelaCodigo::Representacoes), r.recuperarTabela(TabelaCodigo::Dependencias), r.recuperarTabela(TabelaCodigo::TipoBens),
-                          r.recuperarTabela(TabelaCodigo::TipoBensAR), r.recuperarTabela(TabelaCodigo::TipoDivida), r.recuperarTabela(TabelaCodigo::TipoPagamentos),
-                          r.recuperarTabela(TabelaCodigo::TipoAtividadesRurais), r.recuperarTabela(TabelaCodigo::CondicoesExploracao), r.recuperarTabela(TabelaCodigo::Bancos)}) {
+    for (const auto& t :
+         {r.recuperarTabela(TabelaCodigo::Paises), r.recuperarTabela(TabelaCodigo::UFs),
+          r.recuperarTabela(TabelaCodigo::NaturezaOcupacao), r.recuperarTabela(TabelaCodigo::Representacoes),
+          r.recuperarTabela(TabelaCodigo::Dependencias), r.recuperarTabela(TabelaCodigo::TipoBens),
+          r.recuperarTabela(TabelaCodigo::TipoBensAR), r.recuperarTabela(TabelaCodigo::TipoDivida),
+          r.recuperarTabela(TabelaCodigo::TipoPagamentos),
+          r.recuperarTabela(TabelaCodigo::TipoAtividadesRurais),
+          r.recuperarTabela(TabelaCodigo::CondicoesExploracao), r.recuperarTabela(TabelaCodigo::Bancos)}) {
         total += t->quantidade();
     }
     // The two levels of the main occupations are files of their own.
@@ -305,10 +309,16 @@ void tabelasPrograma(benchmark::State& estado) {
         RepositorioTabelasArquivo r(pasta);
         int total = 0;
         for (const auto& t :
-             {r.recuperarTabela(TabelaCodigo::Paises), r.recuperarTabela(TabelaCodigo::UFs), r.recuperarTabela(TabelaCodigo::NaturezaOcupacao), r.recuperarTabela(TabelaCodigo::Representacoes),
-              r.recuperarTabela(TabelaCodigo::OcupacaoPrincipal), r.recuperarTabela(TabelaCodigo::Dependencias), r.recuperarTabela(TabelaCodigo::TipoBens),
-              r.recuperarTabela(TabelaCodigo::TipoBensAR), r.recuperarTabela(TabelaCodigo::TipoDivida), r.recuperarTabela(TabelaCodigo::TipoPagamentos),
-              r.recuperarTabela(TabelaCodigo::TipoAtividadesRurais), r.recuperarTabela(TabelaCodigo::CondicoesExploracao), r.recuperarTabela(TabelaCodigo::Bancos)}) {
+             {r.recuperarTabela(TabelaCodigo::Paises), r.recuperarTabela(TabelaCodigo::UFs),
+              r.recuperarTabela(TabelaCodigo::NaturezaOcupacao),
+              r.recuperarTabela(TabelaCodigo::Representacoes),
+              r.recuperarTabela(TabelaCodigo::OcupacaoPrincipal),
+              r.recuperarTabela(TabelaCodigo::Dependencias), r.recuperarTabela(TabelaCodigo::TipoBens),
+              r.recuperarTabela(TabelaCodigo::TipoBensAR), r.recuperarTabela(TabelaCodigo::TipoDivida),
+              r.recuperarTabela(TabelaCodigo::TipoPagamentos),
+              r.recuperarTabela(TabelaCodigo::TipoAtividadesRurais),
+              r.recuperarTabela(TabelaCodigo::CondicoesExploracao),
+              r.recuperarTabela(TabelaCodigo::Bancos)}) {
             total += t->quantidade();
         }
         benchmark::DoNotOptimize(total);

@@ -1,5 +1,5 @@
-#include "base/ColecaoIdDeclaracoes.h"
 #include "base/Colecao.h"
+#include "base/ColecaoIdDeclaracoes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,9 @@ struct Coisa {
     QString codigo() const { return cod; }
 };
 
-std::shared_ptr<Coisa> coisa(const char* c) { return std::make_shared<Coisa>(Coisa{QString::fromUtf8(c)}); }
+std::shared_ptr<Coisa> coisa(const char* c) {
+    return std::make_shared<Coisa>(Coisa{QString::fromUtf8(c)});
+}
 
 class ColecaoQueFalha : public Colecao<Coisa> {
 protected:

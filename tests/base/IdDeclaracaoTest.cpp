@@ -43,7 +43,8 @@ TEST(IdDeclaracao, OnlyElevenDigitsNameAFolder) {
     for (const char* bom : {"12345678909", "00000000000"}) {
         EXPECT_TRUE(IdDeclaracao::identificadorSeguro(QString::fromUtf8(bom))) << bom;
     }
-    for (const char* ruim : {"", "1234567890", "123456789012", "../../etc/x", "1234567890a", "12345678909/"}) {
+    for (const char* ruim :
+         {"", "1234567890", "123456789012", "../../etc/x", "1234567890a", "12345678909/"}) {
         EXPECT_FALSE(IdDeclaracao::identificadorSeguro(QString::fromUtf8(ruim))) << ruim;
     }
 }

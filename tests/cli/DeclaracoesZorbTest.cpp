@@ -292,7 +292,8 @@ TEST_F(DeclaracoesZorb, DamagedDeclarationIsLeftUntouchedAndDeletedOnlyWhenForce
 
     EXPECT_EQ(zorb({QStringLiteral("pendencias"), CpfB}).codigo, 2)
         << "the other declaration is checked as usual";
-    EXPECT_EQ(retrato(pasta(), Detalhe::Tudo), antes) << "the damaged declaration and everything else stay as they were";
+    EXPECT_EQ(retrato(pasta(), Detalhe::Tudo), antes)
+        << "the damaged declaration and everything else stay as they were";
 
     r = zorb({QStringLiteral("excluir"), CpfA, QStringLiteral("--forcar")});
     EXPECT_EQ(r.codigo, 0) << r.erros.toStdString();

@@ -83,7 +83,8 @@ void conferir(FachadaZORB& f, const QString& cpf, bool completa) {
     EXPECT_DOUBLE_EQ(f.bens().totalAnoAtual(*id), 157890.12);
     const auto dividas = f.dividas().recuperar(*id, Ordenacao::Arquivo);
     ASSERT_EQ(dividas->quantidade(), 1);
-    EXPECT_EQ(dividas->item(0)->discriminacao(), QStringLiteral("Empréstimo do Banco X, CNPJ 00.000.000/0001-91"));
+    EXPECT_EQ(dividas->item(0)->discriminacao(),
+              QStringLiteral("Empréstimo do Banco X, CNPJ 00.000.000/0001-91"));
     EXPECT_DOUBLE_EQ(f.dividas().totalAnoAtual(*id), 5000.5);
 }
 
@@ -108,7 +109,8 @@ TEST(FachadaNovoProcesso, LeituraDoQueOutroProcessoGravou) {
 TEST_F(FachadaDeclaracoes, SavedInOneProcessReadInAnother) {
     {
         auto f = FabricaZORB::obterFachada();
-        criarEPreencher(*f, novaIdentidade(QStringLiteral("111.111.111-11"), QStringLiteral("JOSE DA SILVA"), true));
+        criarEPreencher(
+            *f, novaIdentidade(QStringLiteral("111.111.111-11"), QStringLiteral("JOSE DA SILVA"), true));
         criarEPreencher(*f, novaIdentidade(kCpfSimplificada, QStringLiteral("MARIA SOUZA"), false));
         // Read back in this process too, from a facade built anew.
         FabricaZORB::descartarFachada();
@@ -138,7 +140,8 @@ TEST_F(FachadaDeclaracoes, ListedFoundAndDeletedWithItsFolder) {
     ASSERT_EQ(f->listarIdDeclaracoes()->quantidade(), 1);
     EXPECT_EQ(f->listarIdDeclaracoes()->primeiro()->identificador(), kCpfCompleta);
     const QString pastaDeclaracao = caminho(QStringLiteral("Dados/") + kCpfCompleta);
-    EXPECT_TRUE(QFileInfo(pastaDeclaracao + QStringLiteral("/DEC") + kCpfCompleta + QStringLiteral(".xml")).isFile());
+    EXPECT_TRUE(
+        QFileInfo(pastaDeclaracao + QStringLiteral("/DEC") + kCpfCompleta + QStringLiteral(".xml")).isFile());
 
     f->excluirDeclaracao(id);
     EXPECT_FALSE(QFileInfo::exists(pastaDeclaracao));
@@ -171,7 +174,8 @@ TEST_F(FachadaDeclaracoes, NewDeclarationListsTheTaxpayerAndQuestionIssuesInOrde
             QStringLiteral("E|") + ident + QStringLiteral("UF"),
             QStringLiteral("E|") + ident + QStringLiteral("CEP"),
             QStringLiteral("E|") + ident + QStringLiteral("Município"),
-            QStringLiteral("E|") + outras + QStringLiteral("Pergunta \"O atual endereço é diferente do constante na última declaração\""),
+            QStringLiteral("E|") + outras +
+                QStringLiteral("Pergunta \"O atual endereço é diferente do constante na última declaração\""),
             QStringLiteral("E|") + outras + QStringLiteral("Pergunta \"Esta declaração é em conjunto\""),
             QStringLiteral("E|") + outras + QStringLiteral("Pergunta \"Esta declaração é retificadora\""),
         };

@@ -1,6 +1,6 @@
+#include "fachada/FachadaZORB.h"
 #include "apoio/PastaDeTrabalho.h"
 #include "fachada/FabricaZORB.h"
-#include "fachada/FachadaZORB.h"
 #include "model/Declaracao.h"
 #include "tables/ElementoTabela.h"
 #include "util/Excecoes.h"
@@ -65,7 +65,9 @@ TEST_F(FachadaComTabelas, ShippedTablesLoadAndHoldTheCodesTheRulesName) {
         TabelaCodigo codigo;
         QStringList exigidos;
     } casos[] = {
-        {"NaturezaOcupacao", TabelaCodigo::NaturezaOcupacao, {u"81"_qs, u"13"_qs, u"61"_qs, u"71"_qs, u"72"_qs}},
+        {"NaturezaOcupacao",
+         TabelaCodigo::NaturezaOcupacao,
+         {u"81"_qs, u"13"_qs, u"61"_qs, u"71"_qs, u"72"_qs}},
         {"OcupacaoPrincipal", TabelaCodigo::OcupacaoPrincipal, {}},
         {"Representacoes", TabelaCodigo::Representacoes, {}},
         {"UFs", TabelaCodigo::UFs, {u"SP"_qs, u"DF"_qs, u"TO"_qs}},
@@ -74,9 +76,12 @@ TEST_F(FachadaComTabelas, ShippedTablesLoadAndHoldTheCodesTheRulesName) {
         {"TipoBens", TabelaCodigo::TipoBens, {u"61"_qs, u"62"_qs}},
         {"TipoBensAR", TabelaCodigo::TipoBensAR, {}},
         {"TipoDivida", TabelaCodigo::TipoDivida, {}},
-        {"TipoPagamentos", TabelaCodigo::TipoPagamentos,
-         {u"01"_qs, u"02"_qs, u"03"_qs, u"04"_qs, u"05"_qs, u"06"_qs, u"07"_qs, u"08"_qs, u"09"_qs, u"10"_qs}},
-        {"TipoAtividadesRurais", TabelaCodigo::TipoAtividadesRurais,
+        {"TipoPagamentos",
+         TabelaCodigo::TipoPagamentos,
+         {u"01"_qs, u"02"_qs, u"03"_qs, u"04"_qs, u"05"_qs, u"06"_qs, u"07"_qs, u"08"_qs, u"09"_qs,
+          u"10"_qs}},
+        {"TipoAtividadesRurais",
+         TabelaCodigo::TipoAtividadesRurais,
          {u"10"_qs, u"11"_qs, u"12"_qs, u"13"_qs, u"14"_qs, u"15"_qs, u"99"_qs}},
         {"CondicoesExploracao", TabelaCodigo::CondicoesExploracao, {u"1"_qs, u"2"_qs, u"3"_qs}},
         {"Bancos", TabelaCodigo::Bancos, {u"001"_qs}},
@@ -119,7 +124,8 @@ TEST_F(FachadaComTabelas, ATamperedTableFailsOnceThenIsEmpty) {
         f->recuperarTabela(TabelaCodigo::Bancos);
         FAIL() << "expected EInOutBasesError";
     } catch (const EInOutBasesError& e) {
-        EXPECT_EQ(e.mensagem(), QStringLiteral("Erro de checksum ao ler o arquivo %1").arg(QDir::toNativeSeparators(arquivoBancos)));
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Erro de checksum ao ler o arquivo %1")
+                                    .arg(QDir::toNativeSeparators(arquivoBancos)));
     }
     EXPECT_EQ(f->recuperarTabela(TabelaCodigo::Bancos)->quantidade(), 0);
     // The other tables are unaffected.

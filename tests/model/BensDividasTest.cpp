@@ -250,7 +250,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, ChecagemDividas, ::testing::ValuesIn(kCasosDivid
 class CadastrosBensDividas : public ::testing::Test {
 protected:
     TabelasFalsas tabelas;
-    std::shared_ptr<RepositorioListaMemoria<FichaBens>> repBens = std::make_shared<RepositorioListaMemoria<FichaBens>>();
+    std::shared_ptr<RepositorioListaMemoria<FichaBens>> repBens =
+        std::make_shared<RepositorioListaMemoria<FichaBens>>();
     std::shared_ptr<RepositorioListaMemoria<FichaDividas>> repDividas =
         std::make_shared<RepositorioListaMemoria<FichaDividas>>();
     CadastroBens bens{repBens};
@@ -293,7 +294,8 @@ TEST_F(CadastrosBensDividas, TotalsArePlainSumsAndZeroWithoutItems) {
 
 TEST_F(CadastrosBensDividas, FindByCode) {
     static_assert(std::is_same_v<decltype(bens.recuperar(kId, 0)), std::shared_ptr<Colecao<FichaBens>>>);
-    static_assert(std::is_same_v<decltype(dividas.recuperar(kId, 0)), std::shared_ptr<Colecao<FichaDividas>>>);
+    static_assert(
+        std::is_same_v<decltype(dividas.recuperar(kId, 0)), std::shared_ptr<Colecao<FichaDividas>>>);
 
     // An empty collection finds nothing and raises nothing.
     EXPECT_EQ(bens.recuperar(kId, 0)->procurar(u"01"_s), nullptr);

@@ -78,7 +78,8 @@ protected:
     std::shared_ptr<RepositorioContribuinteMemoria> repContribuinte = std::make_shared<RepositorioContribuinteMemoria>();
     std::shared_ptr<RepositorioEntidadeMemoria<FichaConjuge>> repConjuge =
         std::make_shared<RepositorioEntidadeMemoria<FichaConjuge>>();
-    std::shared_ptr<RepositorioListaMemoria<FichaBens>> repBens = std::make_shared<RepositorioListaMemoria<FichaBens>>();
+    std::shared_ptr<RepositorioListaMemoria<FichaBens>> repBens =
+        std::make_shared<RepositorioListaMemoria<FichaBens>>();
     std::shared_ptr<RepositorioListaMemoria<FichaDividas>> repDividas =
         std::make_shared<RepositorioListaMemoria<FichaDividas>>();
     CadastrosDeclaracao cadastros;

@@ -53,8 +53,7 @@ public:
 };
 
 // A list store that keeps one collection and records what it was asked.
-template <class D>
-class RepositorioListaMemoria : public IRepositorioLista<D> {
+template <class D> class RepositorioListaMemoria : public IRepositorioLista<D> {
 public:
     using C = typename IRepositorioLista<D>::ColecaoT;
     using Item = typename IRepositorioLista<D>::Item;
@@ -81,8 +80,7 @@ public:
 };
 
 // A single-record store holding one entity.
-template <class D, class Base = IRepositorioEntidade<D>>
-class RepositorioEntidadeMemoria : public Base {
+template <class D, class Base = IRepositorioEntidade<D>> class RepositorioEntidadeMemoria : public Base {
 public:
     using T = typename D::Item;
     std::shared_ptr<T> entidade = std::make_shared<T>();
@@ -92,7 +90,8 @@ public:
     void salvar(const IdDeclaracao&) override { ++salvos; }
 };
 
-class RepositorioContribuinteMemoria : public RepositorioEntidadeMemoria<FichaContribuinte, IRepositorioContribuinte> {
+class RepositorioContribuinteMemoria
+    : public RepositorioEntidadeMemoria<FichaContribuinte, IRepositorioContribuinte> {
 public:
     bool existente = false;
     bool existe(const IdDeclaracao&) override { return existente; }

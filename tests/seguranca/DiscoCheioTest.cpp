@@ -19,7 +19,9 @@ namespace {
 const QString kCpf = CpfA;
 constexpr int kBens = 300;
 
-IdDeclaracao identidade() { return apoio::identidade(kCpf, QStringLiteral("JOSÉ DO DISCO CHEIO")); }
+IdDeclaracao identidade() {
+    return apoio::identidade(kCpf, QStringLiteral("JOSÉ DO DISCO CHEIO"));
+}
 
 QString descricao(int i) { return QStringLiteral("Apartamento número %1 na Rua José Bonifácio, São Paulo").arg(i); }
 

@@ -5,8 +5,8 @@
 #include "apoio/Arquivos.h"
 #include "apoio/Identidades.h"
 #include "apoio/XML.h"
-#include "store/RepositorioZORBXML.h"
 #include "store/FerramentasXML.h"
+#include "store/RepositorioZORBXML.h"
 #include "util/Excecoes.h"
 #include "util/QStringGTest.h"
 

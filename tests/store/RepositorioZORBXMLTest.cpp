@@ -8,9 +8,9 @@
 #include "model/DeclaracaoCompleta.h"
 #include "model/DeclaracaoSimplificada.h"
 #include "store/FabricasXML.h"
-#include "store/SecoesXML.h"
 #include "store/RepositorioConjugeXML.h"
 #include "store/RepositorioContribuinteXML.h"
+#include "store/SecoesXML.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -605,7 +605,8 @@ TEST_F(RepositorioZORBXMLTest, EveryDeclarationGetsTheRegistriesAndReachesItsFic
     cadastros.bens = cadastroBens;
     cadastros.dividas = std::make_shared<CadastroDividas>(SecoesXML::criarLista<FichaDividas>(rep));
     cadastros.contribuintes = std::make_shared<CadastroContribuintes>(contribuintes);
-    cadastros.conjuges = std::make_shared<CadastroConjuges>(std::make_shared<RepositorioConjugeXML>(rep, contribuintes));
+    cadastros.conjuges =
+        std::make_shared<CadastroConjuges>(std::make_shared<RepositorioConjugeXML>(rep, contribuintes));
     rep->definirCadastros(cadastros);
 
     const IdDeclaracao minima = id(CpfMinima);

@@ -132,8 +132,10 @@ TEST_F(CadastroTabelasTeste, ElementCheckIsExactAndCaseSensitive) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.valor);
-        const QString falha =
-            falhaDe([&] { m_cadastro->checarElemento(ElementoTabela(s(caso.valor)), *m_cadastro->recuperarTabela(TabelaCodigo::UFs)); });
+        const QString falha = falhaDe([&] {
+            m_cadastro->checarElemento(ElementoTabela(s(caso.valor)),
+                                       *m_cadastro->recuperarTabela(TabelaCodigo::UFs));
+        });
         EXPECT_EQ(falha, caso.encontrado ? QString() : kNaoEncontrado);
     }
 }
@@ -150,7 +152,10 @@ TEST_F(CadastroTabelasTeste, ElementCheckWalksFromTheIteratorsCursor) {
     ufs->proximo(); // past "SP"
     EXPECT_EQ(falhaDe([&] { m_cadastro->checarElemento(ElementoTabela(s("SP")), *ufs); }), kNaoEncontrado);
     // A fresh iterator starts at the first row.
-    EXPECT_EQ(falhaDe([&] { m_cadastro->checarElemento(ElementoTabela(s("SP")), *m_cadastro->recuperarTabela(TabelaCodigo::UFs)); }),
+    EXPECT_EQ(falhaDe([&] {
+                  m_cadastro->checarElemento(ElementoTabela(s("SP")),
+                                             *m_cadastro->recuperarTabela(TabelaCodigo::UFs));
+              }),
               QString());
 }
 
@@ -163,7 +168,10 @@ TEST_F(CadastroTabelasTeste, CountryHeldAsANumberIsLookedUpWithThreeDigits) {
     EXPECT_EQ(falhaDe([&] { m_cadastro->checarPais(76); }), QString());
     EXPECT_EQ(falhaDe([&] { m_cadastro->checarPais(50); }), kNaoEncontrado);
     // The same code as text must be written the table's way.
-    EXPECT_EQ(falhaDe([&] { m_cadastro->checarElemento(ElementoTabela(s("5")), *m_cadastro->recuperarTabela(TabelaCodigo::Paises)); }),
+    EXPECT_EQ(falhaDe([&] {
+                  m_cadastro->checarElemento(ElementoTabela(s("5")),
+                                             *m_cadastro->recuperarTabela(TabelaCodigo::Paises));
+              }),
               kNaoEncontrado);
 }
 
@@ -189,9 +197,15 @@ TEST_F(CadastroTabelasTeste, MainOccupationIsLookedUpUnderEveryGroup) {
 TEST_F(CadastroTabelasTeste, RepresentationCheckComparesTheCode) {
     const Representacao existente(s("105"), QString(), QString(), QString());
     const Representacao inexistente(s("999"), s("Buenos Aires"), s("Argentina"), s("Embaixada"));
-    EXPECT_EQ(falhaDe([&] { m_cadastro->checarRepresentacao(existente, *m_cadastro->recuperarTabela(TabelaCodigo::Representacoes)); }),
+    EXPECT_EQ(falhaDe([&] {
+                  m_cadastro->checarRepresentacao(existente,
+                                                  *m_cadastro->recuperarTabela(TabelaCodigo::Representacoes));
+              }),
               QString());
-    EXPECT_EQ(falhaDe([&] { m_cadastro->checarRepresentacao(inexistente, *m_cadastro->recuperarTabela(TabelaCodigo::Representacoes)); }),
+    EXPECT_EQ(falhaDe([&] {
+                  m_cadastro->checarRepresentacao(inexistente,
+                                                  *m_cadastro->recuperarTabela(TabelaCodigo::Representacoes));
+              }),
               kNaoEncontrado);
 }
 
@@ -203,7 +217,8 @@ TEST_F(CadastroTabelasTeste, TheGettersReachTheStore) {
     EXPECT_EQ(m_cadastro->recuperarTabela(TabelaCodigo::Paises)->quantidade(), 3);
     EXPECT_EQ(m_cadastro->recuperarTabela(TabelaCodigo::TipoBens)->quantidade(), 2);
     EXPECT_EQ(m_cadastro->recuperarTabela(TabelaCodigo::TipoAtividadesRurais)->quantidade(), 1);
-    EXPECT_EQ(m_cadastro->recuperarTabela(TabelaCodigo::CondicoesExploracao)->proximo()->descricao(), s("Proprietário"));
+    EXPECT_EQ(m_cadastro->recuperarTabela(TabelaCodigo::CondicoesExploracao)->proximo()->descricao(),
+              s("Proprietário"));
     // Tables whose files are missing.
     EXPECT_THROW(m_cadastro->recuperarTabela(TabelaCodigo::Dependencias), EInOutBasesError);
     EXPECT_THROW(m_cadastro->recuperarTabela(TabelaCodigo::TipoBensAR), EInOutBasesError);

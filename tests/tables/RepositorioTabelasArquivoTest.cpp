@@ -422,9 +422,13 @@ struct CasoEscrita {
 
 const QList<CasoEscrita> kEscritas{
     {"UFs", {2, 20}, TabelaCodigo::UFs, &IRepositorioTabelas::salvarUFs},
-    {"NaturezaOcupacao", {2, 117}, TabelaCodigo::NaturezaOcupacao,
+    {"NaturezaOcupacao",
+     {2, 117},
+     TabelaCodigo::NaturezaOcupacao,
      &IRepositorioTabelas::salvarNaturezaOcupacao},
-    {"Representacoes", {3, 25, 25, 40}, TabelaCodigo::Representacoes,
+    {"Representacoes",
+     {3, 25, 25, 40},
+     TabelaCodigo::Representacoes,
      &IRepositorioTabelas::salvarRepresentacoes},
     {"Dependencias", {2, 120}, TabelaCodigo::Dependencias, &IRepositorioTabelas::salvarDependencias},
     {"TipoBens", {2, 120}, TabelaCodigo::TipoBens, &IRepositorioTabelas::salvarTipoBens},

@@ -3,8 +3,8 @@
 // not told to answer fails the test), and an active window that hosts a ficha form as the main
 // window's ficha area does. The saved files are read back with pugixml.
 
-#include "fachada/FachadaZORB.h"
 #include "apoio/PastaDeTrabalho.h"
+#include "fachada/FachadaZORB.h"
 #include "model/Declaracao.h"
 #include "store/FerramentasXML.h"
 #include "ui/fichas/TFrameGenerico.h"

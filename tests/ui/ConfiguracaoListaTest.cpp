@@ -18,12 +18,19 @@ TEST(ConfiguracaoLista, TextsFollowTheNounAndItsGender) {
     dividas.rotuloPesquisaCodigo = u"Código da Divida:"_s;
     const Caso casos[] = {
         {ConfiguracaoLista::paraItens(u"bem"_s, false),
-         {u"Primeiro bem"_s, u"Bem anterior"_s, u"Próximo bem"_s, u"Último bem"_s, u"Novo bem"_s, u"Excluir bem"_s},
-         u"Deseja excluir este bem?"_s, u"Dados do Bem de n° "_s, u"Código do Bem"_s, u"código do bem:"_s},
+         {u"Primeiro bem"_s, u"Bem anterior"_s, u"Próximo bem"_s, u"Último bem"_s, u"Novo bem"_s,
+          u"Excluir bem"_s},
+         u"Deseja excluir este bem?"_s,
+         u"Dados do Bem de n° "_s,
+         u"Código do Bem"_s,
+         u"código do bem:"_s},
         {ConfiguracaoLista::paraItens(u"dívida"_s, true),
-         {u"Primeira dívida"_s, u"Dívida anterior"_s, u"Próxima dívida"_s, u"Última dívida"_s, u"Nova dívida"_s,
-          u"Excluir dívida"_s},
-         u"Deseja excluir esta dívida?"_s, u"Dados da Dívida de n° "_s, u"Código da Dívida"_s, u"código da dívida:"_s},
+         {u"Primeira dívida"_s, u"Dívida anterior"_s, u"Próxima dívida"_s, u"Última dívida"_s,
+          u"Nova dívida"_s, u"Excluir dívida"_s},
+         u"Deseja excluir esta dívida?"_s,
+         u"Dados da Dívida de n° "_s,
+         u"Código da Dívida"_s,
+         u"código da dívida:"_s},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.hints.value(0).toStdString());

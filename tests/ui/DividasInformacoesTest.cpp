@@ -61,9 +61,9 @@ TEST_F(Fichas, DebtPendingIssueReachesItsField) {
     m_fachada->dividas().incluir(m_id, d);
     m_fachada->dividas().salvar(m_id);
     TfmDividas form;
-    form.AtivarPendencia(m_host, m_id,
-                         Pendencia(true, 1, QStringLiteral("m"), QStringLiteral("Descrição da dívida"),
-                                   FichaDividas::Nome));
+    form.AtivarPendencia(
+        m_host, m_id,
+        Pendencia(true, 1, QStringLiteral("m"), QStringLiteral("Descrição da dívida"), FichaDividas::Nome));
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), form.mmDiscriminacao);
 }

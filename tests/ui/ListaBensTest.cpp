@@ -301,16 +301,16 @@ TEST_F(ListaBens, PendingIssueWalksToItsItemAndField) {
     form->Desativar();
 
     // An item number past the end stops at the last record.
-    form->AtivarPendencia(m_host, m_id,
-                          Pendencia(true, 7, QStringLiteral("m"), QStringLiteral("Tipo do Bem ou Direito"),
-                                    FichaBens::Nome));
+    form->AtivarPendencia(
+        m_host, m_id,
+        Pendencia(true, 7, QStringLiteral("m"), QStringLiteral("Tipo do Bem ou Direito"), FichaBens::Nome));
     QApplication::processEvents();
     EXPECT_EQ(form->mmDiscriminacao->toPlainText(), QStringLiteral("Terreno"));
     EXPECT_EQ(QApplication::focusWidget(), form->cbCodigo);
     form->Desativar();
     EXPECT_THROW(form->AtivarPendencia(m_host, m_id,
-                                       Pendencia(true, 1, QStringLiteral("m"), QStringLiteral("Código do Dívida"),
-                                                 FichaBens::Nome)),
+                                       Pendencia(true, 1, QStringLiteral("m"),
+                                                 QStringLiteral("Código do Dívida"), FichaBens::Nome)),
                  EErroZorb);
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(mensagens().isEmpty());

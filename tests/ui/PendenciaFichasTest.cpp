@@ -39,9 +39,9 @@ TEST_P(PendenciaContribuinte, FocusGoesToTheIssuesField) {
         m_fachada->contribuintes().recuperar(m_id)->endereco().setTipoEndereco(Endereco::Exterior);
     }
     TFMContribuinte form;
-    form.AtivarPendencia(m_host, m_id,
-                         Pendencia(true, 0, QStringLiteral("mensagem"), QString::fromUtf16(c.campo),
-                                   FichaContribuinte::Nome));
+    form.AtivarPendencia(
+        m_host, m_id,
+        Pendencia(true, 0, QStringLiteral("mensagem"), QString::fromUtf16(c.campo), FichaContribuinte::Nome));
     QApplication::processEvents();
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.controle));
