@@ -36,4 +36,5 @@ struct FichaBens {
     static void verificarItem(const Bem& bem, int numero, ListaPendencias& lista);
 };
 
+using ColecaoBens = Colecao<FichaBens>;
 using CadastroBens = CadastroPatrimonio<FichaBens>;

@@ -33,4 +33,5 @@ struct FichaDividas {
     static void verificarItem(const Divida& divida, int numero, ListaPendencias& lista);
 };
 
+using ColecaoDividas = Colecao<FichaDividas>;
 using CadastroDividas = CadastroPatrimonio<FichaDividas>;

@@ -23,6 +23,10 @@ template <> ConfiguracaoEntidadeXML<Contribuinte> entidade<FichaContribuinte>();
 template <> ConfiguracaoListaXML<Bem> lista<FichaBens>();
 template <> ConfiguracaoListaXML<Divida> lista<FichaDividas>();
 
+// The section stores of the assets and the debts.
+using RepositorioBemXML = RepositorioListaXML<FichaBens>;
+using RepositorioDividaXML = RepositorioListaXML<FichaDividas>;
+
 // The section store of a list ficha over the main store.
 template <class D>
 std::shared_ptr<RepositorioListaXML<D>> criarLista(const std::shared_ptr<IRepositorioZORBXML>& repositorio) {
