@@ -7,6 +7,7 @@
 #include "model/Bem.h"
 #include "model/Contribuinte.h"
 #include "model/Divida.h"
+#include "model/Ordenacao.h"
 #include "store/FabricasXML.h"
 #include "store/FerramentasXML.h"
 #include "store/RepositorioZORBXML.h"
@@ -83,6 +84,8 @@ IdDeclaracao gerar(FachadaZORB& f, int numero, int bens, int dividas) {
     contribuinte->endereco().setNumero(QString::number(numero));
     f.contribuintes().salvar(id);
 
+    // Each ficha is loaded first, as its form does, so that a declaration without items saves too.
+    f.bens().recuperar(id, Ordenacao::Arquivo);
     for (int i = 0; i < bens; ++i) {
         auto bem = std::make_shared<Bem>();
         bem->setCodigo(QString::fromLatin1(kCodigosBens[static_cast<std::size_t>(i) % kCodigosBens.size()]));
@@ -98,6 +101,7 @@ IdDeclaracao gerar(FachadaZORB& f, int numero, int bens, int dividas) {
     }
     f.bens().salvar(id);
 
+    f.dividas().recuperar(id, Ordenacao::Arquivo);
     for (int i = 0; i < dividas; ++i) {
         auto divida = std::make_shared<Divida>();
         divida->setCodigo(
