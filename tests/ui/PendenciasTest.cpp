@@ -155,6 +155,32 @@ TEST_F(JanelaPendencias, CliqueLevaAPendenciaAoAlvoComAIdentidadeVerificada) {
     EXPECT_EQ(alvo.chamadas[0].second.ficha, QStringLiteral("Identificação do Contribuinte"));
 }
 
+TEST_F(JanelaPendencias, TeclaEnterOuEspacoNaLinhaComFocoLevaAPendenciaAoAlvo) {
+    const IdDeclaracao id = criarDeclaracao(QStringLiteral("11111111111"), QStringLiteral("JOSE DA SILVA"));
+    TfmPendencia janela;
+    AlvoGravado alvo;
+    janela.MostrarLista(id, &alvo, false);
+
+    QList<TLabelLink*> clicaveis;
+    for (TLabelLink* l : janela.painel()->linhas()) {
+        EXPECT_EQ(l->focusPolicy(), l->clicavel() ? Qt::StrongFocus : Qt::NoFocus) << l->texto().toStdString();
+        if (l->clicavel()) {
+            clicaveis.append(l);
+        }
+    }
+    ASSERT_GE(clicaveis.size(), 2);
+    for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        QTest::keyClick(clicaveis[1], tecla);
+    }
+    QTest::keyClick(clicaveis[0], Qt::Key_A); // any other key opens nothing
+    QApplication::processEvents();
+    ASSERT_EQ(alvo.chamadas.size(), 3);
+    for (const auto& [identidade, p] : alvo.chamadas) {
+        EXPECT_EQ(identidade.identificador(), id.identificador());
+        EXPECT_EQ(p, *clicaveis[1]->pendencia());
+    }
+}
+
 TEST_F(JanelaPendencias, ListaEmbutidaSoEVerificadaDeNovoParaOutraDeclaracao) {
     const IdDeclaracao primeira = criarDeclaracao(QStringLiteral("11111111111"), QStringLiteral("JOSE DA SILVA"));
     const IdDeclaracao segunda = criarDeclaracao(QStringLiteral("22222222222"), QStringLiteral("MARIA SOUZA"));

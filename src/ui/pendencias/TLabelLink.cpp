@@ -2,6 +2,7 @@
 
 #include "ui/dialogos/FigurasZORB.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,13 +13,14 @@ TLabelLink::TLabelLink(QString texto, int tipoIcone, std::optional<Pendencia> pe
     setCursor(clicavel() ? Qt::PointingHandCursor : Qt::ArrowCursor);
     setAttribute(Qt::WA_Hover, clicavel());
     setToolTip(clicavel() ? m_texto : QString());
+    setFocusPolicy(clicavel() ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 QFont TLabelLink::fonteDaLinha() const {
     QFont fonte = font();
     if (!clicavel()) {
         fonte.setBold(true);
-    } else if (m_sobre) {
+    } else if (m_sobre || hasFocus()) {
         fonte.setUnderline(true);
     }
     return fonte;
@@ -38,7 +40,7 @@ void TLabelLink::paintEvent(QPaintEvent* /*evento*/) {
     }
     p.setFont(fonteDaLinha());
     QColor cor = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
-    if (clicavel() && m_sobre) {
+    if (clicavel() && (m_sobre || hasFocus())) {
         cor = palette().color(QPalette::Link);
     }
     p.setPen(cor);
@@ -51,6 +53,25 @@ void TLabelLink::mouseReleaseEvent(QMouseEvent* evento) {
         return;
     }
     QWidget::mouseReleaseEvent(evento);
+}
+
+void TLabelLink::keyPressEvent(QKeyEvent* evento) {
+    const int tecla = evento->key();
+    if (clicavel() && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Space)) {
+        emit clicado(*m_pendencia);
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
+void TLabelLink::focusInEvent(QFocusEvent* evento) {
+    update();
+    QWidget::focusInEvent(evento);
+}
+
+void TLabelLink::focusOutEvent(QFocusEvent* evento) {
+    update();
+    QWidget::focusOutEvent(evento);
 }
 
 void TLabelLink::enterEvent(QEnterEvent* evento) {

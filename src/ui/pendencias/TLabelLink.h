@@ -1,5 +1,6 @@
 #pragma once
-// One line of a pending-issue list: an icon and a text; a line that carries an issue is clickable.
+// One line of a pending-issue list: an icon and a text. A line that carries an issue is opened by a
+// click, or from the keyboard: Tab reaches it, and Return, Enter or Space open it.
 
 #include "check/Pendencia.h"
 
@@ -29,6 +30,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
     void enterEvent(QEnterEvent* evento) override;
     void leaveEvent(QEvent* evento) override;
 
