@@ -1,0 +1,31 @@
+#pragma once
+// One amount received by one dependent: the exempt or the exclusively-taxed income of a dependent,
+// listed by the dependent's CPF in the fichas of exempt and exclusively-taxed income and in the
+// simplified model's other income.
+
+#include "util/Tipos.h"
+
+#include <QString>
+
+#include <vector>
+
+class RendimentoDependente {
+public:
+    RendimentoDependente() = default;
+    RendimentoDependente(QString cpf, Moeda rendimento) : m_cpf(std::move(cpf)), m_rendimento(rendimento) {}
+
+    // The dependent's CPF, digits.
+    const QString& cpf() const { return m_cpf; }
+    void setCPF(const QString& cpf) { m_cpf = cpf; }
+
+    Moeda rendimento() const { return m_rendimento; }
+    void setRendimento(Moeda valor) { m_rendimento = valor; }
+
+    bool operator==(const RendimentoDependente&) const = default;
+
+private:
+    QString m_cpf;
+    Moeda m_rendimento = 0;
+};
+
+using RendimentosDependentes = std::vector<RendimentoDependente>;
