@@ -4,6 +4,7 @@
 #include "SaidaZorb.h"
 
 #include "check/Pendencia.h"
+#include "fachada/ConsultaFichas.h"
 #include "fachada/FabricaZORB.h"
 #include "fachada/FachadaZORB.h"
 #include "fachada/NovaDeclaracao.h"
@@ -177,6 +178,27 @@ int pendencias(ContextoZorb& contexto, const ArgumentosComando& args) {
         });
     }
     return classificarPendencias(lista);
+}
+
+// ---------------------------------------------------------------------------------------------
+// mostrar
+
+int mostrar(ContextoZorb& contexto, const ArgumentosComando& args) {
+    const QString& ficha = args.posicionais[1];
+    if (!ConsultaFichas::nomes().contains(ficha, Qt::CaseInsensitive)) {
+        throw EUsoZorb(QStringLiteral("ficha desconhecida: ") + ficha, QStringLiteral("mostrar"));
+    }
+    contexto.exigirPastaDados();
+    FachadaZORB& fachada = contexto.fachada();
+    const auto id = identidadeDoCPF(fachada, args.posicionais[0]);
+    // The declaration is opened as a whole first, so that a damaged one is reported, never shown empty.
+    fachada.recuperarDeclaracao(*id);
+    const auto linhas = ConsultaFichas::linhas(fachada, *id, ficha);
+    fachada.fecharDeclaracao();
+    for (const QStringList& linha : *linhas) {
+        contexto.saida().registro(linha);
+    }
+    return 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -368,6 +390,22 @@ const std::vector<ComandoZorb>& todos() {
          1,
          1,
          &pendencias},
+        {QStringLiteral("mostrar"),
+         QStringLiteral("mostrar CPF FICHA"),
+         QStringLiteral("mostra o que uma ficha da declaração guarda"),
+         QStringLiteral(
+             "Uma linha por item guardado na ficha (uma só para as fichas de um registro), sem cabeçalho,\n"
+             "com os campos na ordem dos atributos do elemento do item no arquivo da declaração.\n"
+             "Valores como 1234,56; inteiros sem separador; datas dd/mm/aaaa (vazias quando não\n"
+             "informadas); true/false; textos como estão (TAB e quebras de linha viram brancos).\n"
+             "RendsPJ lista os rendimentos do titular e depois os dos dependentes, que têm ainda\n"
+             "EhDependente e CpfBeneficiario. RendsPF tem sempre os doze meses.\n"
+             "FICHA é o nome da seção no arquivo, em maiúsculas ou minúsculas: ") +
+             juntar(ConsultaFichas::nomes()) + QStringLiteral(".\n"),
+         {},
+         2,
+         2,
+         &mostrar},
         {QStringLiteral("tabela"),
          QStringLiteral("tabela NOME"),
          QStringLiteral("lista uma tabela de códigos"),

@@ -1,10 +1,8 @@
 #include "fachada/FabricaZORB.h"
 
 #include "fachada/FachadaZORB.h"
-#include "store/RepositorioConjugeXML.h"
-#include "store/RepositorioContribuinteXML.h"
+#include "store/CadastrosXML.h"
 #include "store/RepositorioZORBXML.h"
-#include "store/SecoesXML.h"
 #include "tables/CadastroTabelas.h"
 #include "tables/RepositorioTabelasArquivo.h"
 #include "util/TIni.h"
@@ -25,13 +23,7 @@ std::shared_ptr<FachadaZORB> montar() {
         CadastroTabelas::criar(std::make_shared<RepositorioTabelasArquivo>(ini->PastaTabelas()));
 
     // One registry per ficha, over its section store.
-    auto repositorioContribuinte = std::make_shared<RepositorioContribuinteXML>(repositorio);
-    CadastrosDeclaracao cadastros;
-    cadastros.contribuintes = std::make_shared<CadastroContribuintes>(repositorioContribuinte);
-    cadastros.conjuges = std::make_shared<CadastroConjuges>(
-        std::make_shared<RepositorioConjugeXML>(repositorio, repositorioContribuinte));
-    cadastros.bens = std::make_shared<CadastroBens>(SecoesXML::criarLista<FichaBens>(repositorio));
-    cadastros.dividas = std::make_shared<CadastroDividas>(SecoesXML::criarLista<FichaDividas>(repositorio));
+    CadastrosDeclaracao cadastros = CadastrosXML::criar(repositorio);
 
     // The store hands the registries to every declaration it builds; the facade's families are them.
     repositorio->definirCadastros(cadastros);

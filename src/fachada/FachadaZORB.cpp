@@ -1,5 +1,6 @@
 #include "fachada/FachadaZORB.h"
 
+#include "model/DeclaracaoCompleta.h"
 #include "store/IRepositorioDeclaracao.h"
 #include "tables/CadastroTabelas.h"
 
@@ -12,6 +13,38 @@ FachadaZORB::FachadaZORB(std::shared_ptr<IRepositorioDeclaracao> declaracoes, Ca
 }
 
 FachadaZORB::~FachadaZORB() = default;
+
+namespace {
+
+// The complete declaration of the identity; EErroZorb for a simplified one.
+std::shared_ptr<DeclaracaoCompleta> completa(const std::shared_ptr<Declaracao>& declaracao) {
+    auto c = std::dynamic_pointer_cast<DeclaracaoCompleta>(declaracao);
+    if (!c) {
+        throw EErroZorb(QStringLiteral("A declaração simplificada não tem dependentes nem alimentandos com "
+                                       "despesas de instrução."));
+    }
+    return c;
+}
+
+} // namespace
+
+int FachadaZORB::instrucaoDependentes(const IdDeclaracao& id) {
+    const auto c = std::dynamic_pointer_cast<DeclaracaoCompleta>(recuperarDeclaracao(id));
+    return c ? c->instrucaoDependentes() : 0;
+}
+
+int FachadaZORB::instrucaoAlimentandos(const IdDeclaracao& id) {
+    const auto c = std::dynamic_pointer_cast<DeclaracaoCompleta>(recuperarDeclaracao(id));
+    return c ? c->instrucaoAlimentandos() : 0;
+}
+
+void FachadaZORB::setInstrucaoDependentes(const IdDeclaracao& id, int quantidade) {
+    completa(recuperarDeclaracao(id))->setInstrucaoDependentes(quantidade);
+}
+
+void FachadaZORB::setInstrucaoAlimentandos(const IdDeclaracao& id, int quantidade) {
+    completa(recuperarDeclaracao(id))->setInstrucaoAlimentandos(quantidade);
+}
 
 std::shared_ptr<Declaracao> FachadaZORB::recuperarDeclaracao(const IdDeclaracao& id) {
     return m_declaracoes->recuperarDeclaracao(id);

@@ -42,9 +42,22 @@ public:
     CadastroConjuges& conjuges() const { return *m_cadastros.conjuges; }
     CadastroBens& bens() const { return *m_cadastros.bens; }
     CadastroDividas& dividas() const { return *m_cadastros.dividas; }
+    CadastroRendPJ& rendPJ() const { return *m_cadastros.rendPJ; }
+    CadastroRendimentosPFExterior& rendPF() const { return *m_cadastros.rendPF; }
+    CadastroDependentes& dependentes() const { return *m_cadastros.dependentes; }
+    CadastroInventariantes& inventariantes() const { return *m_cadastros.inventariantes; }
+    CadastroRendImpostoPago& rendImpostoPago() const { return *m_cadastros.rendImpostoPago; }
     // The family of the ficha of descriptor D, for the code written once for every ficha (see
     // CadastrosDeclaracao::daFicha).
     template <class D, class... Familia> auto& ficha() const { return m_cadastros.daFicha<D, Familia...>(); }
+
+    // ---- The counts of dependents and alimony beneficiaries with education expenses ----
+    // 0 on a simplified declaration, which has none.
+    int instrucaoDependentes(const IdDeclaracao& id);
+    int instrucaoAlimentandos(const IdDeclaracao& id);
+    // Complete declarations only (EErroZorb otherwise); 0 to 999 (EErroZorb otherwise).
+    void setInstrucaoDependentes(const IdDeclaracao& id, int quantidade);
+    void setInstrucaoAlimentandos(const IdDeclaracao& id, int quantidade);
 
     // ---- Code tables, for the forms' lists ----
     std::shared_ptr<IIteratorTabela> recuperarTabela(TabelaCodigo tabela);

@@ -36,11 +36,16 @@ public:
     void carregar(const IdDeclaracao& id) override { recuperar(id, Ordenacao::Atual); }
 
     // Every item in file order, numbered from the descriptor's first item number (1 unless it says).
+    // A check that depends on the declaration (its model) takes its identity too.
     void verificar(const IdDeclaracao& id, ListaPendencias& lista) override {
         const auto colecao = recuperar(id, Ordenacao::Arquivo);
         int numero = primeiroItem();
         for (const Item& item : *colecao) {
-            D::verificarItem(*item, numero++, lista);
+            if constexpr (requires { D::verificarItem(*item, numero, lista, id); }) {
+                D::verificarItem(*item, numero++, lista, id);
+            } else {
+                D::verificarItem(*item, numero++, lista);
+            }
         }
     }
 

@@ -9,7 +9,12 @@
 #include "model/CadastroConjuges.h"
 #include "model/CadastroContribuintes.h"
 #include "model/FichaBens.h"
+#include "model/FichaDependentes.h"
 #include "model/FichaDividas.h"
+#include "model/FichaInventariante.h"
+#include "model/FichaRendImpostoPago.h"
+#include "model/FichaRendPF.h"
+#include "model/FichaRendPJ.h"
 #include "util/Excecoes.h"
 
 #include <memory>
@@ -22,7 +27,10 @@ enum class ModeloFicha { Ambos, Completa, Simplificada };
 enum class EtapaPropria {
     Identificacao, // the identity's CPF and name
     Perguntas,     // the mandatory questions and the previous receipt number
-    ImpostoPago,   // the tax paid abroad and the complementary tax of a complete declaration
+    CPFInventariante,    // the estate executor's CPF against the taxpayer's
+    ImpostoPago,         // the tax paid abroad and the complementary tax of a complete declaration
+    LimiteLivroCaixa,    // the professional expenses against the income of a complete declaration
+    InstrucaoDependentes, // the counts of dependents and alimony beneficiaries with education expenses
 };
 
 class CadastrosDeclaracao {
@@ -31,6 +39,12 @@ public:
     std::shared_ptr<CadastroConjuges> conjuges;
     std::shared_ptr<CadastroBens> bens;
     std::shared_ptr<CadastroDividas> dividas;
+    std::shared_ptr<CadastroInventariantes> inventariantes;
+    // The holder's and the dependents' income from legal entities.
+    std::shared_ptr<CadastroRendPJ> rendPJ;
+    std::shared_ptr<CadastroRendimentosPFExterior> rendPF;
+    std::shared_ptr<CadastroDependentes> dependentes;
+    std::shared_ptr<CadastroRendImpostoPago> rendImpostoPago;
 
     // Calls visitar(etapa, modelo) for every step in check order: etapa is an EtapaPropria or a
     // registry. ERepositorioError "Declaração sem o cadastro de ..." when a registry is missing.
@@ -40,13 +54,21 @@ public:
         visitar(exigir(contribuintes, u"contribuintes"), ModeloFicha::Ambos);
         visitar(EtapaPropria::Perguntas, ModeloFicha::Ambos);
         visitar(exigir(conjuges, u"cônjuges"), ModeloFicha::Ambos);
-        // The estate executor comes here.
+        visitar(exigir(inventariantes, u"inventariantes"), ModeloFicha::Ambos);
+        visitar(EtapaPropria::CPFInventariante, ModeloFicha::Ambos);
         visitar(exigir(bens, u"bens"), ModeloFicha::Ambos);
         visitar(exigir(dividas, u"dívidas"), ModeloFicha::Ambos);
-        // Then income from legal entities and variable income (both models); income from individuals
-        // and abroad, exempt and exclusively-taxed income (complete model), before the tax paid.
+        visitar(exigir(rendPJ, u"rendimentos de PJ").titular(), ModeloFicha::Ambos);
+        visitar(rendPJ->dependentes(), ModeloFicha::Ambos);
+        // Variable income comes here (both models).
+        visitar(exigir(rendPF, u"rendimentos de PF e do exterior"), ModeloFicha::Completa);
+        // Exempt and exclusively-taxed income come here (complete model).
         visitar(EtapaPropria::ImpostoPago, ModeloFicha::Completa);
-        // Then dependents and payments (complete model), other income and tax paid (simplified).
+        visitar(EtapaPropria::LimiteLivroCaixa, ModeloFicha::Completa);
+        visitar(exigir(dependentes, u"dependentes"), ModeloFicha::Completa);
+        visitar(EtapaPropria::InstrucaoDependentes, ModeloFicha::Completa);
+        // Payments and donations come here (complete model).
+        visitar(exigir(rendImpostoPago, u"rendimentos e imposto pago"), ModeloFicha::Simplificada);
     }
 
     // The registry of the ficha of descriptor D, seen as Familia: by default the generic registry of

@@ -51,7 +51,17 @@ void Declaracao::verificarPropria(EtapaPropria etapa, ListaPendencias& lista) {
     case EtapaPropria::Perguntas:
         verificarPerguntas(lista);
         break;
+    case EtapaPropria::CPFInventariante: {
+        const auto inventariante = m_cadastros.daFicha<FichaInventariante>().recuperar(id());
+        if (inventariante) {
+            FichaInventariante::verificarCPFContribuinte(*inventariante, m_id->cpf(), lista);
+        }
+        break;
+    }
     case EtapaPropria::ImpostoPago:
+    case EtapaPropria::LimiteLivroCaixa:
+    case EtapaPropria::InstrucaoDependentes:
+        // steps of the complete model
         break;
     }
 }

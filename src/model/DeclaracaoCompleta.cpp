@@ -1,6 +1,7 @@
 #include "model/DeclaracaoCompleta.h"
 
 #include "check/Verificacao.h"
+#include "model/Ordenacao.h"
 #include "util/Validador.h"
 
 namespace {
@@ -24,8 +25,38 @@ void DeclaracaoCompleta::validarImpostoComplementar(Moeda valor) {
     validarImposto(QStringLiteral("Imposto Complementar: "), valor);
 }
 
+void DeclaracaoCompleta::setInstrucaoDependentes(int quantidade) {
+    FichaDependentes::validarQuantidadeInstrucao(quantidade);
+    m_instrucaoDependentes = quantidade;
+}
+
+void DeclaracaoCompleta::setInstrucaoAlimentandos(int quantidade) {
+    FichaDependentes::validarQuantidadeInstrucao(quantidade);
+    m_instrucaoAlimentandos = quantidade;
+}
+
 void DeclaracaoCompleta::verificarPropria(EtapaPropria etapa, ListaPendencias& lista) {
-    if (etapa != EtapaPropria::ImpostoPago) {
+    const CadastrosDeclaracao& fichas = cadastros();
+    switch (etapa) {
+    case EtapaPropria::LimiteLivroCaixa: {
+        auto& rendPF = fichas.daFicha<FichaRendPF, CadastroRendimentosPFExterior>();
+        Verificacao::executar(lista, 1, FichaRendPF::Campo::LivroCaixa, FichaRendPF::Nome, [&] {
+            FichaRendPF::validarLimiteLivroCaixa(
+                rendPF.totalLivroCaixa(id()), fichas.rendPJ->totalRendimentos(id(), TipoRendPJ::Titular),
+                rendPF.totalRendPF(id()), rendPF.totalRendExterior(id()));
+        });
+        return;
+    }
+    case EtapaPropria::InstrucaoDependentes: {
+        auto& dependentes = fichas.daFicha<FichaDependentes>();
+        FichaDependentes::verificarInstrucao(totalPagamentosInstrucao(), m_instrucaoDependentes,
+                                             m_instrucaoAlimentandos,
+                                             dependentes.recuperar(id(), Ordenacao::Atual)->quantidade(), lista);
+        return;
+    }
+    case EtapaPropria::ImpostoPago:
+        break;
+    default:
         Declaracao::verificarPropria(etapa, lista);
         return;
     }

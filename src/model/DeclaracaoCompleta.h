@@ -20,11 +20,12 @@ public:
 
     bool completa() const override { return true; }
 
-    // Dependents and alimony beneficiaries with education expenses.
+    // Dependents and alimony beneficiaries with education expenses: 0 to 999 (EErroZorb otherwise,
+    // and the count is kept).
     int instrucaoDependentes() const { return m_instrucaoDependentes; }
-    void setInstrucaoDependentes(int quantidade) { m_instrucaoDependentes = quantidade; }
+    void setInstrucaoDependentes(int quantidade);
     int instrucaoAlimentandos() const { return m_instrucaoAlimentandos; }
-    void setInstrucaoAlimentandos(int quantidade) { m_instrucaoAlimentandos = quantidade; }
+    void setInstrucaoAlimentandos(int quantidade);
 
     // Tax paid abroad as typed (the credit taken is limited by the computation), and the
     // complementary tax paid during the year.
@@ -39,6 +40,9 @@ public:
 
 protected:
     void verificarPropria(EtapaPropria etapa, ListaPendencias& lista) override;
+    // The payments of education (code "02"), for the check of the education counts; zero until the
+    // payments ficha joins the declaration.
+    virtual Moeda totalPagamentosInstrucao() const { return 0; }
 
 private:
     int m_instrucaoDependentes = 0;

@@ -3,6 +3,7 @@
 // listed by the dependent's CPF in the fichas of exempt and exclusively-taxed income and in the
 // simplified model's other income.
 
+#include "check/Pendencia.h"
 #include "util/Tipos.h"
 
 #include <QString>
@@ -29,3 +30,10 @@ private:
 };
 
 using RendimentosDependentes = std::vector<RendimentoDependente>;
+
+
+// The check of a list of dependents' income, entries numbered from 0: each CPF with the CPF check,
+// a failure being an error whose message is the check's with " do dependente" after its first
+// "CPF", then " em " and the list's label (which is also the field).
+void verificarRendimentosDependentes(const RendimentosDependentes& lista, const QString& rotulo,
+                                     const QString& ficha, ListaPendencias& pendencias);

@@ -11,9 +11,11 @@
 #include "store/FerramentasXML.h"
 #include "store/FormatoXML.h"
 #include "util/Excecoes.h"
+#include "util/TClasseStr.h"
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <pugixml.hpp>
 
@@ -178,6 +180,51 @@ public:
         return *this;
     }
 
+    // A list of child entities the parent holds by value (a std::vector): each written as an element
+    // named `item` by the child's descriptor, inside a container element `conteiner` or, when that
+    // is null, right inside the parent. Reading takes every `item` element in document order; a
+    // missing container leaves the list as it is.
+    template <class C, class G, class S>
+    DescritorXML& lista(const char* conteiner, const char* item, const DescritorXML<C>& descritor, G getter,
+                        S setter) {
+        Filho f;
+        f.escrever = [conteiner, item, &descritor, getter](const T& e, pugi::xml_node pai, const char* ns) {
+            pugi::xml_node destino = conteiner ? FerramentasXML::criarElemento(pai, conteiner, ns) : pai;
+            for (const C& c : std::invoke(getter, e)) {
+                descritor.escreverComo(item, c, destino, ns);
+            }
+        };
+        f.ler = [conteiner, item, &descritor, setter](T& e, const pugi::xml_node& pai) {
+            const pugi::xml_node origem = conteiner ? FerramentasXML::filho(pai, conteiner) : pai;
+            if (!origem) {
+                return;
+            }
+            std::vector<C> itens;
+            const std::string_view nome = FerramentasXML::nomeLocal(item);
+            for (pugi::xml_node n = origem.first_child(); n; n = n.next_sibling()) {
+                if (FerramentasXML::temNomeLocal(n, nome)) {
+                    itens.push_back(descritor.lerValor(n));
+                }
+            }
+            std::invoke(setter, e, std::move(itens));
+        };
+        f.igual = [&descritor, getter](const T& a, const T& b) {
+            const auto& la = std::invoke(getter, a);
+            const auto& lb = std::invoke(getter, b);
+            if (la.size() != lb.size()) {
+                return false;
+            }
+            for (std::size_t i = 0; i < la.size(); ++i) {
+                if (!descritor.igual(la[i], lb[i])) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        m_filhos.push_back(std::move(f));
+        return *this;
+    }
+
     // Reads the named attribute before the others (a field that decides how the others are kept).
     DescritorXML& lerPrimeiro(const char* nome) {
         for (std::size_t i = 0; i < m_leitura.size(); ++i) {
@@ -267,6 +314,25 @@ public:
             }
         }
         return true;
+    }
+
+    // The entity's attributes in writing order as text, for people and scripts: amounts with two
+    // decimals and a decimal comma ("1234,56"), integers in decimal, dates "dd/mm/yyyy" (empty when
+    // not set), booleans "true"/"false", answers "S", "N" or a blank, texts as they are.
+    QStringList textos(const T& entidade) const {
+        pugi::xml_document rascunho;
+        pugi::xml_node el = rascunho.append_child("e");
+        QStringList saida;
+        for (const Atributo& a : m_atributos) {
+            pugi::xml_attribute at = el.append_attribute(a.nome);
+            a.escrever(entidade, at);
+            if (a.formato == Formato::Numero) {
+                saida.append(TClasseStr::textoFixo(FormatoXML::lerNumero(at.value()).value_or(0.0), 15, 2));
+            } else {
+                saida.append(QString::fromUtf8(at.value()));
+            }
+        }
+        return saida;
     }
 
     struct InfoAtributo {

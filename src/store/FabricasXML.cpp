@@ -195,4 +195,103 @@ const DescritorXML<Divida>& divida() {
     return d;
 }
 
+namespace {
+
+DescritorXML<RendPJ> rendPJ() {
+    DescritorXML<RendPJ> r("RendPJ");
+    r.texto("CGCCPF", &RendPJ::cgccpf, &RendPJ::setCGCCPF)
+        .texto("NomeFontePagadora", &RendPJ::nomeFontePagadora, &RendPJ::setNomeFontePagadora)
+        .numero("RedimentoPJ", &RendPJ::redimentoPJ, &RendPJ::setRedimentoPJ)
+        .numero("ImpostoRetidoFonte", &RendPJ::impostoRetidoFonte, &RendPJ::setImpostoRetidoFonte)
+        .numero("DecimoTerceiro", &RendPJ::decimoTerceiro, &RendPJ::setDecimoTerceiro)
+        .numero("PrevidenciaOficial", &RendPJ::previdenciaOficial, &RendPJ::setPrevidenciaOficial);
+    return r;
+}
+
+} // namespace
+
+const DescritorXML<RendPJ>& rendPJTitular() {
+    static const DescritorXML<RendPJ> d = rendPJ();
+    return d;
+}
+
+const DescritorXML<RendPJ>& rendPJDependente() {
+    static const DescritorXML<RendPJ> d = [] {
+        DescritorXML<RendPJ> r = rendPJ();
+        r.booleano("EhDependente", [](const RendPJ&) { return true; }, [](RendPJ&, bool) {})
+            .texto("CpfBeneficiario", &RendPJ::cpfBeneficiario, &RendPJ::setCpfBeneficiario);
+        return r;
+    }();
+    return d;
+}
+
+const DescritorXML<RendimentoPFExterior>& rendimentoPFExterior() {
+    static const DescritorXML<RendimentoPFExterior> d = [] {
+        using R = RendimentoPFExterior;
+        DescritorXML<R> r("RendimentoPFExterior");
+        r.inteiro("Mes", &R::mes, &R::setMes)
+            .numero("RendPF", &R::rendPF, &R::setRendPF)
+            .numero("RendExterior", &R::rendExterior, &R::setRendExterior)
+            .numero("PrevidenciaOficial", &R::previdenciaOficial, &R::setPrevidenciaOficial)
+            .numero("DeducaoDependentes", &R::deducaoDependentes, &R::setDeducaoDependentes)
+            .numero("PensaoAlimenticia", &R::pensaoAlimenticia, &R::setPensaoAlimenticia)
+            .numero("LivroCaixa", &R::livroCaixa, &R::setLivroCaixa)
+            .numero("CarneLeao", &R::carneLeao, &R::setCarneLeao);
+        return r;
+    }();
+    return d;
+}
+
+const DescritorXML<RendimentoDependente>& rendimentoDependente() {
+    static const DescritorXML<RendimentoDependente> d = [] {
+        DescritorXML<RendimentoDependente> r("RendDependente");
+        r.texto("CPF", &RendimentoDependente::cpf, &RendimentoDependente::setCPF)
+            .numero("Rendimento", &RendimentoDependente::rendimento, &RendimentoDependente::setRendimento);
+        return r;
+    }();
+    return d;
+}
+
+const DescritorXML<RendImpostoPago>& rendImpostoPago() {
+    static const DescritorXML<RendImpostoPago> d = [] {
+        using R = RendImpostoPago;
+        DescritorXML<R> r("RendImpostoPago");
+        r.numero("RendTribPFImpPago", &R::rendTribPFImpPago, &R::setRendTribPFImpPago)
+            .numero("ImpComplementarPFImpPago", &R::impComplementarPFImpPago, &R::setImpComplementarPFImpPago)
+            .numero("RendTribIsenNTribPFImpPago", &R::rendTribIsenNTribPFImpPago, &R::setRendTribIsenNTribPFImpPago)
+            .numero("RendTribExclPFImpPago", &R::rendTribExclPFImpPago, &R::setRendTribExclPFImpPago)
+            .numero("RendTribExcl13Titular", &R::rendTribExcl13Titular, &R::setRendTribExcl13Titular)
+            .numero("RendTribExcl13Dependentes", &R::rendTribExcl13Dependentes, &R::setRendTribExcl13Dependentes)
+            .lista("IsentosDependente", "RendDependente", rendimentoDependente(), &R::isentosDependente,
+                   &R::setIsentosDependente)
+            .lista("ExclusivosDependente", "RendDependente", rendimentoDependente(), &R::exclusivosDependente,
+                   &R::setExclusivosDependente);
+        return r;
+    }();
+    return d;
+}
+
+const DescritorXML<Dependente>& dependente() {
+    static const DescritorXML<Dependente> d = [] {
+        DescritorXML<Dependente> r("Dependente");
+        r.texto("Codigo", &Dependente::codigo, &Dependente::setCodigo)
+            .texto("CPF", &Dependente::cpf, &Dependente::setCPF)
+            .texto("Nome", &Dependente::nome, &Dependente::setNome)
+            .data("DataNascimento", &Dependente::dataNascimento, &Dependente::setDataNascimento);
+        return r;
+    }();
+    return d;
+}
+
+const DescritorXML<Inventariante>& inventariante() {
+    static const DescritorXML<Inventariante> d = [] {
+        DescritorXML<Inventariante> r("Inventariante");
+        r.texto("CPFInventariante", &Inventariante::cpfInventariante, &Inventariante::setCPFInventariante)
+            .texto("NomeInventariante", &Inventariante::nomeInventariante, &Inventariante::setNomeInventariante)
+            .texto("EndInventariante", &Inventariante::endInventariante, &Inventariante::setEndInventariante);
+        return r;
+    }();
+    return d;
+}
+
 } // namespace FabricasXML

@@ -9,7 +9,12 @@
 #include "model/Contribuinte.h"
 #include "model/Declaracao.h"
 #include "model/DeclaracaoCompleta.h"
+#include "model/Dependente.h"
 #include "model/Divida.h"
+#include "model/Inventariante.h"
+#include "model/RendImpostoPago.h"
+#include "model/RendPJ.h"
+#include "model/RendimentoPFExterior.h"
 #include "model/Endereco.h"
 #include "model/InformacoesBancarias.h"
 #include "store/DescritorXML.h"
@@ -44,5 +49,15 @@ const DescritorXML<Conjuge>& conjuge();
 const DescritorXML<Contribuinte>& contribuinte();
 const DescritorXML<Bem>& bem();
 const DescritorXML<Divida>& divida();
+// RendPJ of the holder; of a dependent, with "EhDependente" and "CpfBeneficiario" (the section
+// decides the kind: the flag is always written true and never read).
+const DescritorXML<RendPJ>& rendPJTitular();
+const DescritorXML<RendPJ>& rendPJDependente();
+const DescritorXML<RendimentoPFExterior>& rendimentoPFExterior();
+// "CPF", "Rendimento": one amount of a dependent, under the element name its list gives.
+const DescritorXML<RendimentoDependente>& rendimentoDependente();
+const DescritorXML<RendImpostoPago>& rendImpostoPago();
+const DescritorXML<Dependente>& dependente();
+const DescritorXML<Inventariante>& inventariante();
 
 } // namespace FabricasXML

@@ -123,6 +123,9 @@ template <class T> struct ConfiguracaoListaXML {
     ArquivoXML arquivo = ArquivoXML::Declaracao;
     DetalheRepositorioXML::LocalizadorPai pai = DetalheRepositorioXML::paiPadrao;
     std::function<Item()> criarItem;
+    // The items as read made into what the section always holds (the twelve months of a month
+    // table); by default the items as read.
+    std::function<std::vector<Item>(std::vector<Item>)> normalizar;
 };
 
 template <class D>
@@ -365,6 +368,9 @@ private:
                     m_cfg.descritor->ler(*novo, n);
                     lidos.push_back(std::move(novo));
                 }
+            }
+            if (m_cfg.normalizar) {
+                lidos = m_cfg.normalizar(std::move(lidos));
             }
             m_arquivo = lidos;
             m_visao->itens() = std::move(lidos);

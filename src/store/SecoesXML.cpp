@@ -1,5 +1,6 @@
 #include "store/SecoesXML.h"
 
+#include "model/TabelaMensal.h"
 #include "store/FabricasXML.h"
 
 namespace SecoesXML {
@@ -34,6 +35,71 @@ template <> ConfiguracaoEntidadeXML<Contribuinte> entidade<FichaContribuinte>() 
     return c;
 }
 
+// The holder's and the dependents' statements lie in "Titular" and "Dependente" inside "RendsPJ",
+// which is created after "Contribuinte" when missing.
+namespace {
+
+pugi::xml_node secaoRendsPJ(pugi::xml_document& documento, const char* ns) {
+    return FerramentasXML::obterOuCriar(documento.document_element(), "RendsPJ", ns, "Contribuinte");
+}
+
+ConfiguracaoListaXML<RendPJ> secaoRendPJ(bool dependente) {
+    const QString tipo = dependente ? QStringLiteral("Dependente") : QStringLiteral("Titular");
+    const QString plural = QStringLiteral("Rendimentos PJ ") + tipo;
+    const QString inativa = QStringLiteral(" Rendimento PJ com Declaração inativa");
+    ConfiguracaoListaXML<RendPJ> c;
+    c.secao = QStringLiteral("RendsPJ/") + tipo;
+    c.elementoSecao = dependente ? "Dependente" : "Titular";
+    c.ancora = dependente ? "Titular" : nullptr;
+    c.pai = secaoRendsPJ;
+    c.descritor = dependente ? &FabricasXML::rendPJDependente() : &FabricasXML::rendPJTitular();
+    c.textos = TextosRepositorioLista{
+        .carregando = QStringLiteral("Erro carregando cache local de ") + plural,
+        .mudarOrdenacao = QStringLiteral("Erro recuperando cache local de ") + plural,
+        .recuperando = QStringLiteral("Erro recuperando cache local de ") + plural,
+        .incluir = QStringLiteral("Erro ao Incluir Rendimento PJ ") + tipo + QStringLiteral(" no repositório"),
+        .excluirAntes = QStringLiteral("Erro ao Excluir") + inativa,
+        .atualizarAntes = QStringLiteral("Erro ao Salvar") + inativa,
+        .salvando = QStringLiteral("Erro salvando ") + plural,
+        .salvarAntes = QStringLiteral("Erro ao Salvar") + inativa,
+    };
+    c.omitirVazios = true;
+    c.vazio = [](const RendPJ& r) { return r.vazio(); };
+    c.criarItem = [dependente] {
+        auto r = std::make_shared<RendPJ>();
+        r->setEhDependente(dependente);
+        return r;
+    };
+    return c;
+}
+
+} // namespace
+
+template <> ConfiguracaoListaXML<RendPJ> lista<FichaRendPJTitular>() { return secaoRendPJ(false); }
+template <> ConfiguracaoListaXML<RendPJ> lista<FichaRendPJDependentes>() { return secaoRendPJ(true); }
+
+// Always the twelve months, every one written.
+template <> ConfiguracaoListaXML<RendimentoPFExterior> lista<FichaRendPF>() {
+    ConfiguracaoListaXML<RendimentoPFExterior> c;
+    c.secao = QStringLiteral("RendsPF");
+    c.elementoSecao = "RendsPF";
+    c.ancora = "RendsPJ";
+    c.descritor = &FabricasXML::rendimentoPFExterior();
+    c.textos = TextosRepositorioLista::de(QStringLiteral("Rendimento PF"), QStringLiteral("Rendimentos PF"));
+    c.normalizar = TabelaMensal::completar<RendimentoPFExterior>;
+    return c;
+}
+
+// A dependent is blank with every field empty.
+template <> ConfiguracaoListaXML<Dependente> lista<FichaDependentes>() {
+    return secaoLista<Dependente>("Dependentes", "RendTribExclusiva", FabricasXML::dependente(),
+                                  QStringLiteral("Dependente"), QStringLiteral("Dependentes"),
+                                  [](const Dependente& d) {
+                                      return d.codigo().isEmpty() && d.cpf().isEmpty() && d.nome().isEmpty() &&
+                                             d.dataNascimento() == DataNula();
+                                  });
+}
+
 // An asset is blank with no code, no description, country 0 and both values 0 (its location alone
 // does not count).
 template <> ConfiguracaoListaXML<Bem> lista<FichaBens>() {
@@ -51,6 +117,27 @@ template <> ConfiguracaoListaXML<Divida> lista<FichaDividas>() {
                                   return d.codigo().isEmpty() && d.discriminacao().isEmpty() &&
                                          d.valorAnoAnterior() == 0 && d.valorAnoAtual() == 0;
                               });
+}
+
+template <> ConfiguracaoEntidadeXML<Inventariante> entidade<FichaInventariante>() {
+    ConfiguracaoEntidadeXML<Inventariante> c;
+    c.secao = QStringLiteral("Inventariante");
+    c.ancora = "Dividas";
+    c.descritor = &FabricasXML::inventariante();
+    c.textos = TextosRepositorioEntidade::de(QStringLiteral("Inventariante"));
+    c.textos.recuperando += u'!';
+    return c;
+}
+
+// The section is created after the placeholder "Procurador", or at the end of the file.
+template <> ConfiguracaoEntidadeXML<RendImpostoPago> entidade<FichaRendImpostoPago>() {
+    ConfiguracaoEntidadeXML<RendImpostoPago> c;
+    c.secao = QStringLiteral("RendImpostoPago");
+    c.ancora = "Procurador";
+    c.descritor = &FabricasXML::rendImpostoPago();
+    c.textos = TextosRepositorioEntidade::de(QStringLiteral("Rendimentos e Imposto Pago"));
+    c.textos.recuperando += u'!';
+    return c;
 }
 
 } // namespace SecoesXML

@@ -6,7 +6,12 @@
 
 #include "model/FichaBens.h"
 #include "model/FichaContribuinte.h"
+#include "model/FichaDependentes.h"
 #include "model/FichaDividas.h"
+#include "model/FichaInventariante.h"
+#include "model/FichaRendImpostoPago.h"
+#include "model/FichaRendPF.h"
+#include "model/FichaRendPJ.h"
 #include "store/RepositorioEntidadeXML.h"
 #include "store/RepositorioListaXML.h"
 
@@ -20,17 +25,27 @@ template <class D> ConfiguracaoEntidadeXML<typename D::Item> entidade();
 
 // The rows, in file order.
 template <> ConfiguracaoEntidadeXML<Contribuinte> entidade<FichaContribuinte>();
+template <> ConfiguracaoListaXML<RendPJ> lista<FichaRendPJTitular>();
+template <> ConfiguracaoListaXML<RendPJ> lista<FichaRendPJDependentes>();
+template <> ConfiguracaoListaXML<RendimentoPFExterior> lista<FichaRendPF>();
+template <> ConfiguracaoListaXML<Dependente> lista<FichaDependentes>();
 template <> ConfiguracaoListaXML<Bem> lista<FichaBens>();
 template <> ConfiguracaoListaXML<Divida> lista<FichaDividas>();
+template <> ConfiguracaoEntidadeXML<Inventariante> entidade<FichaInventariante>();
+template <> ConfiguracaoEntidadeXML<RendImpostoPago> entidade<FichaRendImpostoPago>();
 
 // The section stores of the assets and the debts.
 using RepositorioBemXML = RepositorioListaXML<FichaBens>;
 using RepositorioDividaXML = RepositorioListaXML<FichaDividas>;
 
-// The section store of a list ficha over the main store.
+// The section store of a list ficha and of a single-record ficha over the main store.
 template <class D>
 std::shared_ptr<RepositorioListaXML<D>> criarLista(const std::shared_ptr<IRepositorioZORBXML>& repositorio) {
     return std::make_shared<RepositorioListaXML<D>>(repositorio, lista<D>());
+}
+template <class D>
+std::shared_ptr<RepositorioEntidadeXML<D>> criarEntidade(const std::shared_ptr<IRepositorioZORBXML>& repositorio) {
+    return std::make_shared<RepositorioEntidadeXML<D>>(repositorio, entidade<D>());
 }
 
 } // namespace SecoesXML

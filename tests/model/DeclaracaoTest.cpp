@@ -38,10 +38,6 @@ protected:
         id->setCPF(kCpf);
         id->setIdentificador(kCpf);
         id->setNome(u"Maria da Silva"_s);
-        cadastros.contribuintes = std::make_shared<CadastroContribuintes>(repContribuinte);
-        cadastros.conjuges = std::make_shared<CadastroConjuges>(repConjuge);
-        cadastros.bens = std::make_shared<CadastroBens>(repBens);
-        cadastros.dividas = std::make_shared<CadastroDividas>(repDividas);
     }
 
     template <class D>
@@ -75,14 +71,11 @@ protected:
 
     TabelasFalsas tabelas;
     std::shared_ptr<IdDeclaracao> id = std::make_shared<IdDeclaracao>();
-    std::shared_ptr<RepositorioContribuinteMemoria> repContribuinte = std::make_shared<RepositorioContribuinteMemoria>();
-    std::shared_ptr<RepositorioEntidadeMemoria<FichaConjuge>> repConjuge =
-        std::make_shared<RepositorioEntidadeMemoria<FichaConjuge>>();
-    std::shared_ptr<RepositorioListaMemoria<FichaBens>> repBens =
-        std::make_shared<RepositorioListaMemoria<FichaBens>>();
-    std::shared_ptr<RepositorioListaMemoria<FichaDividas>> repDividas =
-        std::make_shared<RepositorioListaMemoria<FichaDividas>>();
-    CadastrosDeclaracao cadastros;
+    CadastrosMemoria memoria;
+    std::shared_ptr<RepositorioContribuinteMemoria>& repContribuinte = memoria.contribuinte;
+    std::shared_ptr<RepositorioListaMemoria<FichaBens>>& repBens = memoria.bens;
+    std::shared_ptr<RepositorioListaMemoria<FichaDividas>>& repDividas = memoria.dividas;
+    CadastrosDeclaracao cadastros = memoria.cadastros();
 };
 
 TEST_F(DeclaracaoTeste, NewDeclarationStartsUnanswered) {
@@ -247,7 +240,7 @@ TEST_F(DeclaracaoTeste, SaveAllSavesEveryFicha) {
     const auto d = criar<DeclaracaoSimplificada>();
     d->salvarTudo();
     EXPECT_EQ(repContribuinte->salvos, 1);
-    EXPECT_EQ(repConjuge->salvos, 1);
+    EXPECT_EQ(memoria.conjuge->salvos, 1);
     EXPECT_TRUE(repBens->chamadas.contains(u"salvar"_s));
     EXPECT_TRUE(repDividas->chamadas.contains(u"salvar"_s));
 }

@@ -2,7 +2,9 @@
 // In-memory stand-ins for the section stores and the code tables, shared by the model's tests.
 
 #include "check/Pendencia.h"
+#include "model/CadastrosDeclaracao.h"
 #include "model/FichaContribuinte.h"
+#include "model/TabelaMensal.h"
 #include "model/IRepositorioContribuinte.h"
 #include "model/IRepositorioEntidade.h"
 #include "model/IRepositorioLista.h"
@@ -34,6 +36,7 @@ public:
         {TabelaCodigo::TipoBens, {u"01"_s, u"11"_s, u"61"_s, u"62"_s}},
         {TabelaCodigo::TipoDivida, {u"11"_s, u"16"_s}},
         {TabelaCodigo::Paises, {u"005"_s, u"105"_s, u"249"_s}},
+        {TabelaCodigo::Dependencias, {u"11"_s, u"21"_s, u"31"_s}},
     };
     // Every question asked, in order.
     std::vector<std::pair<TabelaCodigo, QString>> consultas;
@@ -95,6 +98,46 @@ class RepositorioContribuinteMemoria
 public:
     bool existente = false;
     bool existe(const IdDeclaracao&) override { return existente; }
+};
+
+// Every registry of a declaration over in-memory stores, each store reachable to fill or inspect.
+struct CadastrosMemoria {
+    std::shared_ptr<RepositorioContribuinteMemoria> contribuinte = std::make_shared<RepositorioContribuinteMemoria>();
+    std::shared_ptr<RepositorioEntidadeMemoria<FichaConjuge>> conjuge =
+        std::make_shared<RepositorioEntidadeMemoria<FichaConjuge>>();
+    std::shared_ptr<RepositorioEntidadeMemoria<FichaInventariante>> inventariante =
+        std::make_shared<RepositorioEntidadeMemoria<FichaInventariante>>();
+    std::shared_ptr<RepositorioListaMemoria<FichaBens>> bens = std::make_shared<RepositorioListaMemoria<FichaBens>>();
+    std::shared_ptr<RepositorioListaMemoria<FichaDividas>> dividas =
+        std::make_shared<RepositorioListaMemoria<FichaDividas>>();
+    std::shared_ptr<RepositorioListaMemoria<FichaRendPJTitular>> rendPJTitular =
+        std::make_shared<RepositorioListaMemoria<FichaRendPJTitular>>();
+    std::shared_ptr<RepositorioListaMemoria<FichaRendPJDependentes>> rendPJDependentes =
+        std::make_shared<RepositorioListaMemoria<FichaRendPJDependentes>>();
+    std::shared_ptr<RepositorioListaMemoria<FichaRendPF>> rendPF = [] {
+        auto r = std::make_shared<RepositorioListaMemoria<FichaRendPF>>();
+        r->colecao->itens() = TabelaMensal::completar<RendimentoPFExterior>({});
+        return r;
+    }();
+    std::shared_ptr<RepositorioListaMemoria<FichaDependentes>> dependentes =
+        std::make_shared<RepositorioListaMemoria<FichaDependentes>>();
+    std::shared_ptr<RepositorioEntidadeMemoria<FichaRendImpostoPago>> rendImpostoPago =
+        std::make_shared<RepositorioEntidadeMemoria<FichaRendImpostoPago>>();
+
+    CadastrosDeclaracao cadastros() const {
+        CadastrosDeclaracao c;
+        c.contribuintes = std::make_shared<CadastroContribuintes>(contribuinte);
+        c.conjuges = std::make_shared<CadastroConjuges>(conjuge);
+        c.inventariantes = std::make_shared<CadastroInventariantes>(inventariante);
+        c.bens = std::make_shared<CadastroBens>(bens);
+        c.dividas = std::make_shared<CadastroDividas>(dividas);
+        c.rendPJ = std::make_shared<CadastroRendPJ>(std::make_shared<CadastroLista<FichaRendPJTitular>>(rendPJTitular),
+                                                    std::make_shared<CadastroLista<FichaRendPJDependentes>>(rendPJDependentes));
+        c.rendPF = std::make_shared<CadastroRendimentosPFExterior>(rendPF);
+        c.dependentes = std::make_shared<CadastroDependentes>(dependentes);
+        c.rendImpostoPago = std::make_shared<CadastroRendImpostoPago>(rendImpostoPago);
+        return c;
+    }
 };
 
 // What a check did: passed (classe void), or raised this class with this message.

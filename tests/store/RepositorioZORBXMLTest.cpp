@@ -10,6 +10,7 @@
 #include "store/FabricasXML.h"
 #include "store/RepositorioConjugeXML.h"
 #include "store/RepositorioContribuinteXML.h"
+#include "store/CadastrosXML.h"
 #include "store/SecoesXML.h"
 
 #include <QDateTime>
@@ -599,14 +600,8 @@ TEST_F(RepositorioZORBXMLTest, CacheOwnerTableIsClearedWhenTheOpenDeclarationCha
 TEST_F(RepositorioZORBXMLTest, EveryDeclarationGetsTheRegistriesAndReachesItsFichasThroughThem) {
     copiarFixture(QStringLiteral("minima"), dados());
     auto rep = novoRepositorio();
-    auto contribuintes = std::make_shared<RepositorioContribuinteXML>(rep);
-    auto cadastroBens = std::make_shared<CadastroBens>(SecoesXML::criarLista<FichaBens>(rep));
-    CadastrosDeclaracao cadastros;
-    cadastros.bens = cadastroBens;
-    cadastros.dividas = std::make_shared<CadastroDividas>(SecoesXML::criarLista<FichaDividas>(rep));
-    cadastros.contribuintes = std::make_shared<CadastroContribuintes>(contribuintes);
-    cadastros.conjuges =
-        std::make_shared<CadastroConjuges>(std::make_shared<RepositorioConjugeXML>(rep, contribuintes));
+    CadastrosDeclaracao cadastros = CadastrosXML::criar(rep);
+    const auto cadastroBens = cadastros.bens;
     rep->definirCadastros(cadastros);
 
     const IdDeclaracao minima = id(CpfMinima);

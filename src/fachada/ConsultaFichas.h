@@ -1,0 +1,26 @@
+#pragma once
+// What a declaration's fichas hold, as text, for the command-line tool and scripts: each ficha is
+// named by its section element in the declaration file, and each stored item is one line of its
+// fields in the attribute order of its element.
+
+#include "base/IdDeclaracao.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class FachadaZORB;
+
+namespace ConsultaFichas {
+
+// The section element names of the fichas that can be shown, in file order.
+QStringList nomes();
+
+// The lines of the ficha whose section element is `secao` (any letter case): one per stored item,
+// one for a single-record ficha; none when no ficha has that section. The income from legal
+// entities lists the holder's statements first, then the dependents'.
+std::optional<QList<QStringList>> linhas(FachadaZORB& fachada, const IdDeclaracao& id, const QString& secao);
+
+} // namespace ConsultaFichas

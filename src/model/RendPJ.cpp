@@ -1,0 +1,41 @@
+#include "model/RendPJ.h"
+
+#include "model/ValidacaoCampo.h"
+#include "util/Formatador.h"
+#include "util/Validador.h"
+
+namespace {
+
+// Only the digits of what was typed or imported: masks, blanks and letters go.
+QString digitos(const QString& texto, qsizetype maximo) {
+    QString saida;
+    saida.reserve(texto.size());
+    for (const QChar c : texto) {
+        if (c >= u'0' && c <= u'9') {
+            saida.append(c);
+        }
+    }
+    return saida.left(maximo);
+}
+
+} // namespace
+
+void RendPJ::setCGCCPF(const QString& texto) { m_cgccpf = digitos(texto, 14); }
+
+QString RendPJ::cgccpfFormatado() const { return Formatador::formatarCPFouCNPJ(m_cgccpf); }
+
+void RendPJ::setCpfBeneficiario(const QString& cpf) { m_cpfBeneficiario = digitos(cpf, 11); }
+
+void RendPJ::validarCpfBeneficiario(const QString& cpf) {
+    ValidacaoCampo::reclassificar<EErroZorb>([&] { Validador::verificarCPF(cpf); });
+}
+
+void RendPJ::validarCGCCPF(const QString& texto) {
+    ValidacaoCampo::reclassificar<EAvisoZorb>(QStringLiteral("CNPJ/CPF da fonte pagadora em branco ou inválido."),
+                                              [&] { Validador::verificarCPFouCNPJ(texto); });
+}
+
+bool RendPJ::vazio() const {
+    return m_cgccpf.isEmpty() && m_nomeFontePagadora.isEmpty() && m_cpfBeneficiario.isEmpty() &&
+           m_redimentoPJ == 0 && m_impostoRetidoFonte == 0 && m_decimoTerceiro == 0 && m_previdenciaOficial == 0;
+}

@@ -1,0 +1,39 @@
+#include "store/CadastrosXML.h"
+
+#include "store/RepositorioConjugeXML.h"
+#include "store/RepositorioContribuinteXML.h"
+#include "store/RepositorioZORBXML.h"
+#include "store/SecoesXML.h"
+
+namespace CadastrosXML {
+
+namespace {
+
+template <class Cadastro, class D> std::shared_ptr<Cadastro> lista(const std::shared_ptr<RepositorioZORBXML>& r) {
+    return std::make_shared<Cadastro>(SecoesXML::criarLista<D>(r));
+}
+
+template <class Cadastro, class D> std::shared_ptr<Cadastro> entidade(const std::shared_ptr<RepositorioZORBXML>& r) {
+    return std::make_shared<Cadastro>(SecoesXML::criarEntidade<D>(r));
+}
+
+} // namespace
+
+CadastrosDeclaracao criar(const std::shared_ptr<RepositorioZORBXML>& repositorio) {
+    auto repositorioContribuinte = std::make_shared<RepositorioContribuinteXML>(repositorio);
+    CadastrosDeclaracao c;
+    c.contribuintes = std::make_shared<CadastroContribuintes>(repositorioContribuinte);
+    c.conjuges = std::make_shared<CadastroConjuges>(
+        std::make_shared<RepositorioConjugeXML>(repositorio, repositorioContribuinte));
+    c.inventariantes = entidade<CadastroInventariantes, FichaInventariante>(repositorio);
+    c.bens = lista<CadastroBens, FichaBens>(repositorio);
+    c.dividas = lista<CadastroDividas, FichaDividas>(repositorio);
+    c.rendPJ = std::make_shared<CadastroRendPJ>(lista<CadastroLista<FichaRendPJTitular>, FichaRendPJTitular>(repositorio),
+                                                lista<CadastroLista<FichaRendPJDependentes>, FichaRendPJDependentes>(repositorio));
+    c.rendPF = lista<CadastroRendimentosPFExterior, FichaRendPF>(repositorio);
+    c.dependentes = lista<CadastroDependentes, FichaDependentes>(repositorio);
+    c.rendImpostoPago = entidade<CadastroRendImpostoPago, FichaRendImpostoPago>(repositorio);
+    return c;
+}
+
+} // namespace CadastrosXML
