@@ -1307,7 +1307,12 @@ void TFMPrincipal::aoTeclar(QKeyEvent* tecla, bool soltou, bool& consumir) {
     }
     QWidget* foco = QApplication::focusWidget();
     if ((codigo == Qt::Key_Return || codigo == Qt::Key_Enter) && modificadores == Qt::NoModifier) {
-        if (qobject_cast<QAbstractItemView*>(foco) == nullptr) {
+        // In a list, a tree or a grid, or in the editor of one of its cells, Enter is the view's own.
+        bool emVisaoDeItens = false;
+        for (QWidget* w = foco; w != nullptr && !emVisaoDeItens; w = w->parentWidget()) {
+            emVisaoDeItens = qobject_cast<QAbstractItemView*>(w) != nullptr;
+        }
+        if (!emVisaoDeItens) {
             consumir = true;
             focusNextPrevChild(true);
         }
