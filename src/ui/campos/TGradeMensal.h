@@ -33,7 +33,7 @@
 #include <vector>
 
 class CabecalhoGrade;
-class QLineEdit;
+#include <QLineEdit>
 
 class TGradeMensal : public QTableWidget {
     Q_OBJECT

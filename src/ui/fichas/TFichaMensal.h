@@ -1,0 +1,144 @@
+#pragma once
+// A ficha kept month by month (income from individuals and abroad now; variable income and the
+// rural income and expenses of Brazil follow): the monthly grid over the twelve rows of the ficha's
+// collection, one column per amount of the month. The form gives its columns (caption, the month
+// entity's getter and setter, the pending-issue field name, an optional check) and its layout around
+// the grid; loading, storing a month when a cell is left, the totals, the Ctrl keys and the
+// positioning at a pending issue (item = month, field = column) are written here once.
+
+#include "fachada/FachadaZORB.h"
+#include "model/Ordenacao.h"
+#include "model/TabelaMensal.h"
+#include "ui/campos/TGradeMensal.h"
+#include "ui/fichas/TFichaComCampos.h"
+#include "util/Excecoes.h"
+
+#include <QVBoxLayout>
+
+#include <functional>
+#include <vector>
+
+template <class D> class TFichaMensal : public TFichaComCampos {
+public:
+    using T = typename D::Item;
+
+    struct Coluna {
+        QString legenda;
+        std::function<Moeda(const T&)> ler;
+        std::function<void(T&, Moeda)> escrever;
+        // The name the pending issues give this column.
+        QString campoPendencia;
+        // The check of a value typed into the column (EErroZorb refuses it); none when empty.
+        std::function<void(Moeda)> validar;
+    };
+
+    TFichaMensal(const QString& legendaMes, std::vector<Coluna> colunas, QWidget* parent = nullptr)
+        : TFichaComCampos(D::Nome, parent), m_colunas(std::move(colunas)) {
+        QStringList legendas;
+        for (const Coluna& c : m_colunas) {
+            legendas << c.legenda;
+        }
+        m_grade = new TGradeMensal(legendaMes, legendas, this);
+        m_grade->setObjectName(QStringLiteral("grade"));
+        m_grade->lerValor = [this](int mes, int coluna) -> Moeda {
+            const auto linha = linhaDoMes(mes);
+            return linha ? m_colunas.at(coluna - 1).ler(*linha) : 0;
+        };
+        m_grade->validarValor = [this](int, int coluna, Moeda valor) {
+            if (const auto& validar = m_colunas.at(coluna - 1).validar) {
+                validar(valor);
+            }
+        };
+        m_grade->gravarLinha = [this](int mes, const std::vector<Moeda>& valores) { gravarMes(mes, valores); };
+        m_grade->totalColuna = [this](int coluna) { return totalColuna(coluna); };
+        connect(m_grade, &TGradeMensal::celulaGravada, this, [this] { emit controleAtivoMudou(); });
+    }
+
+    TGradeMensal* grade() const { return m_grade; }
+
+    void Carregar(const IdDeclaracao& id) override {
+        m_colecao = familia().recuperar(id, Ordenacao::Arquivo);
+        m_grade->recarregar();
+        // Rows of the grid are months less one.
+        m_grade->setCurrentCell(0, 1);
+        setControleInicial(m_grade);
+    }
+
+    // The issue's item is the month; its field names the column.
+    void CarregarPendencia(const IdDeclaracao& id, const Pendencia& pendencia) override {
+        Carregar(id);
+        int coluna = 0;
+        for (std::size_t i = 0; i < m_colunas.size(); ++i) {
+            if (m_colunas[i].campoPendencia == pendencia.campo) {
+                coluna = static_cast<int>(i) + 1;
+                break;
+            }
+        }
+        if (coluna == 0) {
+            throw EErroZorb(CampoPendenteNaoTratado + Titulo());
+        }
+        m_grade->setCurrentCell(qBound(1, pendencia.item, TGradeMensal::Meses) - 1, coluna);
+        setControleInicial(m_grade);
+    }
+
+    // Every month is stored as its cell is left; what is left is the ficha as a whole.
+    void Salvar() override {
+        if (m_colecao) {
+            m_grade->confirmarCelula();
+            familia().salvar(idAtual());
+        }
+    }
+
+    bool confirmarCampoAtual() override { return TFichaComCampos::confirmarCampoAtual() && m_grade->confirmarCelula(); }
+
+    void Atualizar() override {
+        if (m_colecao) {
+            m_grade->recarregar();
+        }
+    }
+
+    void CtrlDelete() override { m_grade->excluirLinha(); }
+    void CtrlEnd() override { m_grade->irParaUltimaCelula(); }
+    void CtrlAcima() override { m_grade->irParaPrimeiraLinha(); }
+    void CtrlAbaixo() override { m_grade->irParaUltimaLinha(); }
+
+protected:
+    // The form's layout: what goes above the grid, then the grid filling the rest.
+    QVBoxLayout* montarLayout() {
+        auto* layout = new QVBoxLayout(this);
+        return layout;
+    }
+
+private:
+    auto& familia() const { return fachada()->template ficha<D>(); }
+
+    std::shared_ptr<T> linhaDoMes(int mes) const {
+        return m_colecao ? TabelaMensal::linhaDoMes(*m_colecao, mes) : std::shared_ptr<T>();
+    }
+
+    void gravarMes(int mes, const std::vector<Moeda>& valores) {
+        const auto linha = linhaDoMes(mes);
+        if (!linha) {
+            return;
+        }
+        for (std::size_t i = 0; i < valores.size() && i < m_colunas.size(); ++i) {
+            m_colunas[i].escrever(*linha, valores[i]);
+        }
+        familia().atualizar(idAtual(), linha);
+        familia().salvar(idAtual());
+    }
+
+    Moeda totalColuna(int coluna) const {
+        long double total = 0;
+        if (m_colecao) {
+            for (const auto& linha : *m_colecao) {
+                total += m_colunas.at(coluna - 1).ler(*linha);
+            }
+        }
+        return static_cast<Moeda>(total);
+    }
+
+    std::vector<Coluna> m_colunas;
+    TGradeMensal* m_grade = nullptr;
+    std::shared_ptr<Colecao<D>> m_colecao;
+};
