@@ -75,19 +75,22 @@ struct Grande {
     QString dec;
 };
 
-const Grande& grande(int n) {
-    static std::map<int, Grande> feitas;
-    auto p = feitas.find(n);
+// The same with n income statements of the holder (and a quarter as many of the dependents) in place
+// of the assets and debts.
+const Grande& grande(int n, bool rendimentos = false) {
+    static std::map<std::pair<int, bool>, Grande> feitas;
+    auto p = feitas.find({n, rendimentos});
     if (p != feitas.end()) {
         return p->second;
     }
     Grande g;
-    g.pasta = raizDados() + QStringLiteral("/declaracao-%1").arg(n);
+    g.pasta = raizDados() + (rendimentos ? QStringLiteral("/rendimentos-%1") : QStringLiteral("/declaracao-%1")).arg(n);
     QDir(g.pasta).removeRecursively();
     apoio::prepararPasta(g.pasta);
-    g.id = GeradorDeclaracoes::gerar(GeradorDeclaracoes::fachadaEm(g.pasta), 1, n, n);
+    g.id = rendimentos ? GeradorDeclaracoes::gerar(GeradorDeclaracoes::fachadaEm(g.pasta), 1, 0, 0, n)
+                       : GeradorDeclaracoes::gerar(GeradorDeclaracoes::fachadaEm(g.pasta), 1, n, n);
     g.dec = g.pasta + QStringLiteral("/Dados/%1/DEC%1.xml").arg(g.id.identificador());
-    return feitas.emplace(n, g).first->second;
+    return feitas.emplace(std::pair{n, rendimentos}, g).first->second;
 }
 
 void abrirPrograma(benchmark::State& estado) {
@@ -137,6 +140,64 @@ void salvarPrograma(benchmark::State& estado) {
 
 void salvarPiso(benchmark::State& estado) {
     const Grande& g = grande(static_cast<int>(estado.range(0)));
+    const QByteArray bytes = lerTudo(g.dec);
+    const QString caminho = g.pasta + QStringLiteral("/piso-salvar.xml");
+    GravacaoSegura::gravar(caminho, bytes);
+    for (auto _ : estado) {
+        GravacaoSegura::gravar(caminho, bytes);
+    }
+}
+
+// The same operations over the income statements: opening reads the holder's statements, saving
+// changes one and stores the ficha.
+
+void abrirRendimentosPrograma(benchmark::State& estado) {
+    const Grande& g = grande(static_cast<int>(estado.range(0)), true);
+    FachadaZORB& f = GeradorDeclaracoes::fachadaEm(g.pasta);
+    for (auto _ : estado) {
+        f.fecharDeclaracao();
+        auto declaracao = f.recuperarDeclaracao(g.id);
+        auto rendimentos = f.rendPJ().titular().recuperar(g.id, Ordenacao::Arquivo);
+        if (rendimentos->quantidade() != estado.range(0)) {
+            estado.SkipWithError("wrong number of statements read");
+            break;
+        }
+        benchmark::DoNotOptimize(declaracao.get());
+    }
+    f.fecharDeclaracao();
+}
+
+void abrirRendimentosPiso(benchmark::State& estado) {
+    const Grande& g = grande(static_cast<int>(estado.range(0)), true);
+    for (auto _ : estado) {
+        const QByteArray bytes = lerTudo(g.dec);
+        pugi::xml_document documento;
+        if (!documento.load_buffer(bytes.constData(), static_cast<std::size_t>(bytes.size()), pugi::parse_default,
+                                   pugi::encoding_utf8)) {
+            estado.SkipWithError("parse failed");
+            break;
+        }
+        benchmark::DoNotOptimize(documento.first_child());
+    }
+}
+
+void salvarRendimentosPrograma(benchmark::State& estado) {
+    const Grande& g = grande(static_cast<int>(estado.range(0)), true);
+    FachadaZORB& f = GeradorDeclaracoes::fachadaEm(g.pasta);
+    auto& titular = f.rendPJ().titular();
+    auto rendimentos = titular.recuperar(g.id, Ordenacao::Arquivo);
+    int vez = 0;
+    for (auto _ : estado) {
+        auto r = rendimentos->item(vez % rendimentos->quantidade());
+        r->setRedimentoPJ(30000.0 + vez++);
+        titular.atualizar(g.id, r);
+        titular.salvar(g.id);
+    }
+    f.fecharDeclaracao();
+}
+
+void salvarRendimentosPiso(benchmark::State& estado) {
+    const Grande& g = grande(static_cast<int>(estado.range(0)), true);
     const QByteArray bytes = lerTudo(g.dec);
     const QString caminho = g.pasta + QStringLiteral("/piso-salvar.xml");
     GravacaoSegura::gravar(caminho, bytes);
@@ -406,7 +467,7 @@ private:
         bool pisoMediana = false;
     };
     static int ordem(const std::string& operacao) {
-        const char* ordem[] = {"abrir", "salvar", "listar", "tabelas"};
+        const char* ordem[] = {"abrir", "salvar", "abrir_rendimentos", "salvar_rendimentos", "listar", "tabelas"};
         for (int i = 0; i < 4; ++i) {
             if (operacao == ordem[i]) {
                 return i;
@@ -438,6 +499,10 @@ int main(int argc, char* argv[]) {
     registrar("abrir/piso", abrirPiso, {100, 1000, 10000});
     registrar("salvar/programa", salvarPrograma, {100, 1000, 10000});
     registrar("salvar/piso", salvarPiso, {100, 1000, 10000});
+    registrar("abrir_rendimentos/programa", abrirRendimentosPrograma, {100, 1000});
+    registrar("abrir_rendimentos/piso", abrirRendimentosPiso, {100, 1000});
+    registrar("salvar_rendimentos/programa", salvarRendimentosPrograma, {100, 1000});
+    registrar("salvar_rendimentos/piso", salvarRendimentosPiso, {100, 1000});
     registrar("listar/programa", listarPrograma, {100, 1000, 10000});
     registrar("listar/piso", listarPiso, {100, 1000, 10000});
     registrar("tabelas/programa", tabelasPrograma, {0, 1000, 10000});

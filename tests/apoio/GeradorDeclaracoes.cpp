@@ -6,6 +6,8 @@
 #include "fachada/FachadaZORB.h"
 #include "model/Bem.h"
 #include "model/Contribuinte.h"
+#include "model/Dependente.h"
+#include "model/RendPJ.h"
 #include "model/Divida.h"
 #include "model/Ordenacao.h"
 #include "store/FabricasXML.h"
@@ -74,7 +76,54 @@ void preencherContribuinte(Contribuinte& contribuinte) {
     contribuinte.endereco().setCEP(QStringLiteral("01310100"));
 }
 
-IdDeclaracao gerar(FachadaZORB& f, int numero, int bens, int dividas) {
+namespace {
+
+void gerarRendimentos(FachadaZORB& f, const IdDeclaracao& id, int rendimentos) {
+    const auto incluir = [&](auto& lista, int quantidade, bool dependente) {
+        lista.recuperar(id, Ordenacao::Arquivo);
+        for (int i = 0; i < quantidade; ++i) {
+            auto r = std::make_shared<RendPJ>();
+            r->setCGCCPF(QStringLiteral("11222333000181"));
+            r->setNomeFontePagadora(QStringLiteral("Empresa Exemplo %1 Comércio e Serviços Ltda.").arg(i + 1));
+            r->setRedimentoPJ(25000.0 + 10.5 * (i % 997));
+            r->setImpostoRetidoFonte(1200.25 + (i % 13));
+            r->setDecimoTerceiro(2000.0 + (i % 7));
+            r->setPrevidenciaOficial(900.0 + 0.01 * (i % 100));
+            if (dependente) {
+                r->setEhDependente(true);
+                r->setCpfBeneficiario(cpf(5000 + i % 3));
+            }
+            lista.incluir(id, r);
+        }
+        lista.salvar(id);
+    };
+    incluir(f.rendPJ().titular(), rendimentos, false);
+    incluir(f.rendPJ().dependentes(), rendimentos / 4, true);
+    if (rendimentos == 0) {
+        return;
+    }
+    for (const auto& mes : *f.rendPF().recuperar(id, Ordenacao::Arquivo)) {
+        mes->setRendPF(1000.0 * mes->mes());
+        mes->setDeducaoDependentes(212);
+        mes->setCarneLeao(10.5 * mes->mes());
+    }
+    f.rendPF().atualizar(id);
+    f.rendPF().salvar(id);
+    f.dependentes().recuperar(id, Ordenacao::Arquivo);
+    for (int i = 0; i < 2; ++i) {
+        auto d = std::make_shared<Dependente>();
+        d->setCodigo(QStringLiteral("21"));
+        d->setCPF(cpf(5000 + i));
+        d->setNome(QStringLiteral("Filho Exemplo %1 da Silva").arg(QChar(u'A' + i)));
+        d->setDataNascimento(QDate(2000 + i, 5, 10));
+        f.dependentes().incluir(id, d);
+    }
+    f.dependentes().salvar(id);
+}
+
+} // namespace
+
+IdDeclaracao gerar(FachadaZORB& f, int numero, int bens, int dividas, int rendimentos) {
     const IdDeclaracao id = identidade(numero);
     f.recuperarDeclaracao(id);
     f.salvarDeclaracao(id);
@@ -113,6 +162,7 @@ IdDeclaracao gerar(FachadaZORB& f, int numero, int bens, int dividas) {
         f.dividas().incluir(id, divida);
     }
     f.dividas().salvar(id);
+    gerarRendimentos(f, id, rendimentos);
     f.fecharDeclaracao();
     return id;
 }

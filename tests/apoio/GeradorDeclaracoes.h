@@ -24,9 +24,11 @@ IdDeclaracao identidade(int numero);
 // The taxpayer's voter card, birth date and address (street, city, postal code) filled in.
 void preencherContribuinte(Contribuinte& contribuinte);
 
-// Creates the declaration with `bens` assets and `dividas` debts and saves every ficha, as a user
-// typing them in would; the declaration is left closed.
-IdDeclaracao gerar(FachadaZORB& fachada, int numero, int bens, int dividas);
+// Creates the declaration with `bens` assets, `dividas` debts and `rendimentos` statements of income
+// from legal entities of the holder (and a quarter as many of the dependents, with the twelve months
+// of income from individuals and two dependents when there are any), and saves every ficha, as a
+// user typing them in would; the declaration is left closed.
+IdDeclaracao gerar(FachadaZORB& fachada, int numero, int bens, int dividas, int rendimentos = 0);
 
 // Creates the declaration and saves it, as the new-declaration steps do, without filling any ficha.
 IdDeclaracao criar(FachadaZORB& fachada, int numero);
