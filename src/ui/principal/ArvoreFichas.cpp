@@ -1,6 +1,7 @@
 #include "ui/principal/ArvoreFichas.h"
 
 #include "model/CadastrosDeclaracao.h"
+#include "model/DeclaracaoCompleta.h"
 #include "model/FichaInformacoesObrigatorias.h"
 
 #include <span>
@@ -31,13 +32,13 @@ std::span<const Linha> linhasCompleta() {
         {1, u"Rend. Trib. Receb. de PF/Exterior", u"TfmRendPF"},
         {1, u"Rend. Isentos e não-tributáveis", u"TfmRendimentoIsento"},
         {1, u"Rend. Sujeitos à Trib. Exclusiva/Definitiva", u"TfmTribExcl"},
-        {1, u"Imposto Pago", u"TfmImpPago"},
-        {1, u"Dependentes", u"TFMDependentes"},
+        {1, FichaImpostoPago::Nome, u"TfmImpPago"},
+        {1, FichaDependentes::Nome, u"TFMDependentes"},
         {1, u"Pagamentos e Doações Efetuados", u"TfmPagtos"},
         {1, FichaBens::Nome, u"TfmBens"},
         {1, FichaDividas::Nome, u"TfmDividas"},
         {1, FichaConjuge::Nome, u"TfmConjuge"},
-        {1, u"Espólio", u"TfmInventariante"},
+        {1, FichaInventariante::Nome, u"TfmInventariante"},
     };
     return linhas;
 }
@@ -50,11 +51,11 @@ std::span<const Linha> linhasSimplificada() {
         {1, u"Rend. Trib. Receb. de PJ", nullptr},
         {2, u"pelo Titular", u"TFMRendPJ"},
         {2, u"pelos Dependentes", u"TFMRendPjDependentes"},
-        {1, u"Demais Rendimentos e Imposto Pago", u"TfmRendImpPago"},
+        {1, FichaRendImpostoPago::Nome, u"TfmRendImpPago"},
         {1, FichaBens::Nome, u"TfmBens"},
         {1, FichaDividas::Nome, u"TfmDividas"},
         {1, FichaConjuge::Nome, u"TfmConjuge"},
-        {1, u"Espólio", u"TfmInventariante"},
+        {1, FichaInventariante::Nome, u"TfmInventariante"},
         {1, u"Transportes", u"TfmTransportes"},
     };
     return linhas;
