@@ -11,6 +11,7 @@
 #include "model/CadastroLista.h"
 #include "model/FalsosModelo.h"
 #include "model/FichaBens.h"
+#include "model/FichaDependentes.h"
 #include "model/FichaDividas.h"
 #include "model/Ordenacao.h"
 #include "store/SecoesXML.h"
@@ -40,6 +41,18 @@ template <> struct Amostra<FichaDividas> {
     static inline const QString Singular = u"Divida"_s;
     static inline const QString Plural = u"Dividas"_s;
     static inline const QString CodigoValido = u"16"_s;
+};
+
+template <> struct Amostra<FichaDependentes> {
+    static inline const QString Singular = u"Dependente"_s;
+    static inline const QString Plural = u"Dependentes"_s;
+    static void preencher(Dependente& d, int n) {
+        d.setCodigo(u"21"_s);
+        d.setCPF(u"1114447773%1"_s.arg(n % 10));
+        d.setNome(u"Filha Número %1 da Silva"_s.arg(QChar(u'A' + n)));
+        d.setDataNascimento(QDate(2000, 1, n));
+    }
+    static void estragar(Dependente& d) { d.setNome(QString()); }
 };
 
 // Item number n of a sample, every one different, each passing the ficha's check.
@@ -107,7 +120,7 @@ protected:
     std::shared_ptr<RepositorioListaXML<D>> secao;
 };
 
-using FichasLista = ::testing::Types<FichaBens, FichaDividas>;
+using FichasLista = ::testing::Types<FichaBens, FichaDividas, FichaDependentes>;
 TYPED_TEST_SUITE(ContratoFichaLista, FichasLista);
 
 TYPED_TEST(ContratoFichaLista, ItemsSavedAreReadBackEqualInFileOrder) {
