@@ -9,8 +9,7 @@
 #include "store/ErroRepositorioXML.h"
 #include "store/FerramentasXML.h"
 #include "store/FormatoXML.h"
-#include "store/RepositorioConjugeXML.h"
-#include "store/RepositorioContribuinteXML.h"
+#include "store/CadastrosXML.h"
 #include "store/RepositorioZORBXML.h"
 #include "store/SecoesXML.h"
 #include "tables/ArquivoTabela.h"
@@ -28,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -130,18 +130,12 @@ void ini(const std::uint8_t* dados, std::size_t tamanho) {
 void declaracao(const std::uint8_t* dados, std::size_t tamanho) {
     struct Lojas {
         std::shared_ptr<RepositorioZORBXML> repositorio;
-        std::shared_ptr<RepositorioListaXML<FichaBens>> bens;
-        std::shared_ptr<RepositorioListaXML<FichaDividas>> dividas;
-        std::shared_ptr<RepositorioContribuinteXML> contribuinte;
-        std::shared_ptr<RepositorioConjugeXML> conjuge;
+        CadastrosDeclaracao cadastros;
     };
     static Lojas* lojas = [] {
         auto* l = new Lojas;
         l->repositorio = std::make_shared<RepositorioZORBXML>(pastaTemporaria() + QStringLiteral("/declaracao"));
-        l->bens = SecoesXML::criarLista<FichaBens>(l->repositorio);
-        l->dividas = SecoesXML::criarLista<FichaDividas>(l->repositorio);
-        l->contribuinte = std::make_shared<RepositorioContribuinteXML>(l->repositorio);
-        l->conjuge = std::make_shared<RepositorioConjugeXML>(l->repositorio, l->contribuinte);
+        l->cadastros = CadastrosXML::criar(l->repositorio);
         return l;
     }();
     static const QByteArray ganhos = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<GanhosCapital xmlns=\"x\"/>\n";
@@ -153,15 +147,16 @@ void declaracao(const std::uint8_t* dados, std::size_t tamanho) {
         exigir(!lojas->repositorio->declaracaoAberta(), "depois de um erro nenhuma declaração fica aberta");
         return;
     }
-    // Every ficha is read and written back into the document (no file: nothing was opened from one).
+    // Every ficha of both models is read and written back into the document (no file: nothing was
+    // opened from one).
     try {
-        lojas->bens->recuperar(id, Ordenacao::Codigo);
-        lojas->dividas->recuperar(id, Ordenacao::Arquivo);
-        lojas->contribuinte->recuperar(id);
-        lojas->conjuge->recuperar(id);
-        lojas->bens->salvar(id);
-        lojas->dividas->salvar(id);
-        lojas->contribuinte->salvar(id);
+        lojas->cadastros.percorrer([&](auto&& etapa, ModeloFicha) {
+            if constexpr (!std::is_same_v<std::remove_cvref_t<decltype(etapa)>, EtapaPropria>) {
+                IFichaDeclaracao& ficha = etapa;
+                ficha.carregar(id);
+                ficha.salvar(id);
+            }
+        });
     } catch (const ERepositorioXMLError&) {
         return;
     }
