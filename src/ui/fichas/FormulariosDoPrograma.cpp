@@ -4,6 +4,7 @@
 #include "ui/formularios/TfmBens.h"
 #include "ui/formularios/TfmDividas.h"
 #include "ui/formularios/TfmImpPago.h"
+#include "ui/formularios/TfmRendImpPago.h"
 #include "ui/formularios/TfmRendPF.h"
 
 // Every ficha form of the program, by class name. A tree node whose form is not listed here shows
@@ -15,4 +16,5 @@ void registrarFormulariosDoPrograma(RegistroFormularios& registro) {
     registro.registrar(TfmDividas::Classe, [] { return new TfmDividas; });
     registro.registrar(TfmRendPF::Classe, [] { return new TfmRendPF; });
     registro.registrar(TfmImpPago::Classe, [] { return new TfmImpPago; });
+    registro.registrar(TfmRendImpPago::Classe, [] { return new TfmRendImpPago; });
 }

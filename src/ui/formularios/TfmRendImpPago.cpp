@@ -1,0 +1,185 @@
+#include "ui/formularios/TfmRendImpPago.h"
+
+#include "fachada/FachadaZORB.h"
+#include "ui/campos/TVinculador.h"
+#include "ui/formularios/TfmLucrosDependentes.h"
+#include "util/Formatador.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Linha {
+    const char16_t* legenda;
+    int contextoAjuda;
+    const char* nome;
+};
+
+// The eight lines in order, with the help context of each.
+const Linha kLinhas[] = {
+    {u"01.Total dos Rendimentos Tributáveis Recebidos de \n   Pessoa Física/Exterior", 8002, "edRendTribPF"},
+    {u"02. Carnê-leão e Imposto Complementar (Mensalão)", 4009, "edImpComplementar"},
+    {u"03. Rendimentos Isentos e Não-Tributáveis do Titular", 8007, "edIsentosTitular"},
+    {u"04. Rendimentos Isentos e Não-Tributáveis dos\n Dependentes", 8008, "edIsentosDependentes"},
+    {u"05. 13º Salário Recebido pelo Titular (Rendimento\nSujeito à Tributação Exclusiva/Definitiva)", 8012,
+     "edDecimoTerceiroTitular"},
+    {u"06. Rendimentos Sujeitos à Tributação Exclusiva/\nDefinitiva do Titular exceto 13º salário", 8011,
+     "edExclusivosTitular"},
+    {u"07. 13º Salário Recebido pelos Dependentes (Rend.\nSujeito à Tributação Exclusiva/Definitiva)", 8009,
+     "edDecimoTerceiroDependentes"},
+    {u"08. Rendimentos Sujeitos à Tributação Exclusiva/\nDefinitiva dos Dependentes exceto 13º salário", 8010,
+     "edExclusivosDependentes"},
+};
+
+} // namespace
+
+TfmRendImpPago::TfmRendImpPago(QWidget* parent) : TFichaRegistro(FichaRendImpostoPago::Nome, parent) {
+    setObjectName(Classe);
+    auto* principal = new QVBoxLayout(this);
+    auto* area = new QWidget(this);
+    auto* grade = new QGridLayout(area);
+    principal->addWidget(area);
+    principal->addStretch();
+    QLineEdit* campos[std::size(kLinhas)] = {};
+    for (std::size_t i = 0; i < std::size(kLinhas); ++i) {
+        auto* rotulo = new QLabel(QString::fromUtf16(kLinhas[i].legenda), area);
+        auto* campo = new QLineEdit(area);
+        campo->setObjectName(QString::fromLatin1(kLinhas[i].nome));
+        campo->setProperty("contextoAjuda", kLinhas[i].contextoAjuda);
+        rotulo->setBuddy(campo);
+        grade->addWidget(rotulo, static_cast<int>(i), 0);
+        grade->addWidget(campo, static_cast<int>(i), 1);
+        campos[i] = campo;
+    }
+    edRendTribPF = campos[0];
+    edImpComplementar = campos[1];
+    edIsentosTitular = campos[2];
+    edIsentosDependentes = campos[3];
+    edDecimoTerceiroTitular = campos[4];
+    edExclusivosTitular = campos[5];
+    edDecimoTerceiroDependentes = campos[6];
+    edExclusivosDependentes = campos[7];
+    const auto botaoLista = [&](QLineEdit* campo, int linha, const char* nome) {
+        auto* botao = new QPushButton(QStringLiteral("Informar..."), area);
+        botao->setObjectName(QString::fromLatin1(nome));
+        botao->setFocusPolicy(Qt::TabFocus);
+        grade->addWidget(botao, linha, 2);
+        campo->setReadOnly(true);
+        campo->setAlignment(Qt::AlignRight);
+        campo->installEventFilter(this);
+        return botao;
+    };
+    btIsentosDependentes = botaoLista(edIsentosDependentes, 3, "btIsentosDependentes");
+    btExclusivosDependentes = botaoLista(edExclusivosDependentes, 7, "btExclusivosDependentes");
+    grade->setColumnStretch(0, 1);
+    connect(btIsentosDependentes, &QPushButton::clicked, this, [this] { editarIsentosDependentes(); });
+    connect(btExclusivosDependentes, &QPushButton::clicked, this, [this] { editarExclusivosDependentes(); });
+
+    using R = RendImpostoPago;
+    TVinculador<R> r(m_campos, [this] { return m_registro.get(); });
+    r.moeda(edRendTribPF, &R::rendTribPFImpPago, &R::setRendTribPFImpPago);
+    r.moeda(edImpComplementar, &R::impComplementarPFImpPago, &R::setImpComplementarPFImpPago);
+    r.moeda(edIsentosTitular, &R::rendTribIsenNTribPFImpPago, &R::setRendTribIsenNTribPFImpPago);
+    r.moeda(edDecimoTerceiroTitular, &R::rendTribExcl13Titular, &R::setRendTribExcl13Titular);
+    r.moeda(edExclusivosTitular, &R::rendTribExclPFImpPago, &R::setRendTribExclPFImpPago);
+    r.moeda(edDecimoTerceiroDependentes, &R::rendTribExcl13Dependentes, &R::setRendTribExcl13Dependentes);
+    // Every line is stored when left.
+    m_campos.aoGravar = [this](TVinculo&) { salvarRegistro(); };
+
+    using Campo = FichaRendImpostoPago::Campo;
+    acrescentarCamposPendencia({
+        {Campo::Totais, edRendTribPF},
+        {Campo::DecimoTerceiro, edDecimoTerceiroDependentes},
+        {Campo::IsentosDependente, btIsentosDependentes},
+        {Campo::ExclusivosDependente, btExclusivosDependentes},
+    });
+}
+
+int TfmRendImpPago::contextoAjuda() const {
+    for (const QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget()) {
+        if (w == this) {
+            break;
+        }
+        if (const QVariant contexto = w->property("contextoAjuda"); contexto.isValid()) {
+            return contexto.toInt();
+        }
+    }
+    return 8002;
+}
+
+void TfmRendImpPago::lerRegistro(const IdDeclaracao& id) { m_registro = fachada()->rendImpostoPago().recuperar(id); }
+
+void TfmRendImpPago::aoCarregar() {
+    mostrarTotaisDependentes();
+    setControleInicial(edRendTribPF);
+}
+
+void TfmRendImpPago::Salvar() {
+    if (m_registro) {
+        salvarRegistro();
+    }
+}
+
+void TfmRendImpPago::salvarRegistro() {
+    fachada()->rendImpostoPago().salvar(idAtual());
+    emit controleAtivoMudou();
+}
+
+void TfmRendImpPago::mostrarTotaisDependentes() {
+    edIsentosDependentes->setText(m_registro ? Formatador::formatarValor(m_registro->rendIsentosDependentes())
+                                             : QString());
+    edExclusivosDependentes->setText(
+        m_registro ? Formatador::formatarValor(totalRendimentosDependentes(m_registro->exclusivosDependente()))
+                   : QString());
+}
+
+void TfmRendImpPago::editarIsentosDependentes() {
+    if (!m_registro || !confirmarCampoAtual()) {
+        return;
+    }
+    RendimentosDependentes lista = m_registro->isentosDependente();
+    if (TfmLucrosDependentes::editar(this, TipoListaDependentes::IsentosSimplificada, lista)) {
+        m_registro->setIsentosDependente(std::move(lista));
+        salvarRegistro();
+        mostrarTotaisDependentes();
+    }
+}
+
+void TfmRendImpPago::editarExclusivosDependentes() {
+    if (!m_registro || !confirmarCampoAtual()) {
+        return;
+    }
+    RendimentosDependentes lista = m_registro->exclusivosDependente();
+    if (TfmLucrosDependentes::editar(this, TipoListaDependentes::TributacaoExclusivaSimplificada, lista)) {
+        m_registro->setExclusivosDependente(std::move(lista));
+        salvarRegistro();
+        mostrarTotaisDependentes();
+    }
+}
+
+// A click on a dependents' total, or a key typed into it, opens its list (Tab passes through).
+bool TfmRendImpPago::eventFilter(QObject* objeto, QEvent* evento) {
+    const bool lista = objeto == edIsentosDependentes || objeto == edExclusivosDependentes;
+    if (lista && isEnabled()) {
+        bool abrir = evento->type() == QEvent::MouseButtonRelease;
+        if (evento->type() == QEvent::KeyPress) {
+            const auto* tecla = static_cast<QKeyEvent*>(evento);
+            abrir = tecla->key() != Qt::Key_Tab && tecla->key() != Qt::Key_Backtab && !tecla->text().isEmpty();
+        }
+        if (abrir) {
+            if (objeto == edIsentosDependentes) {
+                editarIsentosDependentes();
+            } else {
+                editarExclusivosDependentes();
+            }
+            return true;
+        }
+    }
+    return TFichaRegistro::eventFilter(objeto, evento);
+}
