@@ -244,7 +244,9 @@ TGradeMensal::TGradeMensal(const QString& legendaMes, const QStringList& legenda
     setColumnWidth(ColunaMes, std::max(medidaNegrito.horizontalAdvance(LegendaTotal),
                                        medidaNegrito.horizontalAdvance(legendaMes)) +
                                   folga);
-    const int larguraValor = medida.horizontalAdvance(QStringLiteral("99.999.999.999,99")) + folga;
+    // Wide enough for millions, so that the whole year fits a usual window; the user can widen a
+    // column by dragging its caption.
+    const int larguraValor = medida.horizontalAdvance(QStringLiteral("9.999.999,99")) + folga;
     for (int coluna = 1; coluna < columnCount(); ++coluna) {
         setColumnWidth(
             coluna,
