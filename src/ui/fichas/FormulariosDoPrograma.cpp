@@ -1,8 +1,11 @@
 #include "ui/fichas/RegistroFormularios.h"
 #include "ui/formularios/TFMContribuinte.h"
+#include "ui/formularios/TFMDependentes.h"
 #include "ui/formularios/TFmInformacoesObrigatorias.h"
 #include "ui/formularios/TfmBens.h"
+#include "ui/formularios/TfmConjuge.h"
 #include "ui/formularios/TfmDividas.h"
+#include "ui/formularios/TfmInventariante.h"
 
 // Every ficha form of the program, by class name. A tree node whose form is not listed here shows
 // a placeholder saying the ficha is not available yet.
@@ -11,4 +14,7 @@ void registrarFormulariosDoPrograma(RegistroFormularios& registro) {
     registro.registrar(TFmInformacoesObrigatorias::Classe, [] { return new TFmInformacoesObrigatorias; });
     registro.registrar(TfmBens::Classe, [] { return new TfmBens; });
     registro.registrar(TfmDividas::Classe, [] { return new TfmDividas; });
+    registro.registrar(TFMDependentes::Classe, [] { return new TFMDependentes; });
+    registro.registrar(TfmConjuge::Classe, [] { return new TfmConjuge; });
+    registro.registrar(TfmInventariante::Classe, [] { return new TfmInventariante; });
 }

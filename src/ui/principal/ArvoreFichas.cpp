@@ -32,12 +32,12 @@ std::span<const Linha> linhasCompleta() {
         {1, u"Rend. Isentos e não-tributáveis", u"TfmRendimentoIsento"},
         {1, u"Rend. Sujeitos à Trib. Exclusiva/Definitiva", u"TfmTribExcl"},
         {1, u"Imposto Pago", u"TfmImpPago"},
-        {1, u"Dependentes", u"TFMDependentes"},
+        {1, FichaDependentes::Nome, u"TFMDependentes"},
         {1, u"Pagamentos e Doações Efetuados", u"TfmPagtos"},
         {1, FichaBens::Nome, u"TfmBens"},
         {1, FichaDividas::Nome, u"TfmDividas"},
         {1, FichaConjuge::Nome, u"TfmConjuge"},
-        {1, u"Espólio", u"TfmInventariante"},
+        {1, FichaInventariante::Nome, u"TfmInventariante"},
     };
     return linhas;
 }
@@ -54,7 +54,7 @@ std::span<const Linha> linhasSimplificada() {
         {1, FichaBens::Nome, u"TfmBens"},
         {1, FichaDividas::Nome, u"TfmDividas"},
         {1, FichaConjuge::Nome, u"TfmConjuge"},
-        {1, u"Espólio", u"TfmInventariante"},
+        {1, FichaInventariante::Nome, u"TfmInventariante"},
         {1, u"Transportes", u"TfmTransportes"},
     };
     return linhas;
