@@ -1,6 +1,6 @@
 // The dependents ficha: its records over the list protocol, the checks of its fields, the
 // declaration's counts of dependents and alimony beneficiaries with education expenses, the
-// deduction total and the positioning at its pending issues.
+// deduction total and the positioning at its pendências.
 #include "AmbienteFicha.h"
 
 #include "model/DeclaracaoCompleta.h"
@@ -264,7 +264,7 @@ const CasoPendencia kPendencias[] = {
     {u"Quantidade de dependentes com despesa de instrução", "edInstrucaoDependentes", 0, u""},
 };
 
-TEST_P(PendenciaDependentes, FocusGoesToTheIssuesRecordAndField) {
+TEST_P(PendenciaDependentes, FocusGoesToThePendenciasRecordAndField) {
     const CasoPendencia& c = GetParam();
     gravarDependentes({{u"21"_s, u"MARIA DA SILVA"_s}, {u"22"_s, u"PEDRO DA SILVA"_s}});
     form = std::make_unique<TFMDependentes>();
@@ -283,7 +283,7 @@ TEST_P(PendenciaDependentes, FocusGoesToTheIssuesRecordAndField) {
 
 INSTANTIATE_TEST_SUITE_P(Campos, PendenciaDependentes, ::testing::ValuesIn(kPendencias));
 
-TEST_F(Dependentes, IssuesOfTheDeclarationCheckReachTheirFields) {
+TEST_F(Dependentes, PendenciasOfTheDeclarationCheckReachTheirFields) {
     gravarDependentes({{u"21"_s, QString()}});
     m_fachada->setInstrucaoDependentes(m_id, 4);
     ListaPendencias lista;

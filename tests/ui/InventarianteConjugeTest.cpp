@@ -1,5 +1,5 @@
 // The estate executor's ficha and the spouse's: fields stored when left, the CPF check of the
-// executor and its pending issues; when the spouse ficha can be filled, what it says when it cannot,
+// executor and its pendências; when the spouse ficha can be filled, what it says when it cannot,
 // the layout after the spouse's model, and amounts that are zeroed only when the user says so.
 #include "AmbienteFicha.h"
 
@@ -75,7 +75,7 @@ TEST_F(Inventariante_, RefusedCpfOrNameKeepsTheFocusAndABlankOnePasses) {
         {"wrong check digits", &TfmInventariante::edCPF, u"52998224724"_s,
          u"Número de inscrição no CPF inválido."_s},
         {"short", &TfmInventariante::edCPF, u"123"_s, u"Número de inscrição no CPF inválido."_s},
-        {"name of one part", &TfmInventariante::edNome, u"MARIA"_s, u"Nome tem menos de 2 partes."_s},
+        {"name of a single word", &TfmInventariante::edNome, u"MARIA"_s, u"Nome tem menos de 2 partes."_s},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -114,10 +114,10 @@ const CasoPendencia kPendenciasInventariante[] = {
     {u"O CPF do Inventariante não pode ser o mesmo do Contribuinte", "edCPF"},
 };
 
-TEST_P(PendenciaInventariante, FocusGoesToTheIssuesField) {
+TEST_P(PendenciaInventariante, FocusGoesToThePendenciasField) {
     const CasoPendencia& c = GetParam();
     form = std::make_unique<TfmInventariante>();
-    // Focus starts elsewhere, so that the issue is what puts it in the field.
+    // Focus starts elsewhere, so that the pendência is what puts it in the field.
     form->AtivarPendencia(
         m_host, m_id,
         Pendencia(true, 0, u"mensagem"_s, QString::fromUtf16(c.campo), FichaInventariante::Nome));
@@ -129,7 +129,7 @@ TEST_P(PendenciaInventariante, FocusGoesToTheIssuesField) {
 
 INSTANTIATE_TEST_SUITE_P(Campos, PendenciaInventariante, ::testing::ValuesIn(kPendenciasInventariante));
 
-TEST_F(Inventariante_, IssuesOfTheDeclarationCheckReachTheirFields) {
+TEST_F(Inventariante_, PendenciasOfTheDeclarationCheckReachTheirFields) {
     auto inventariante = m_fachada->inventariantes().recuperar(m_id);
     inventariante->setEndInventariante(u"RUA DAS FLORES 10"_s);
     ListaPendencias lista;
