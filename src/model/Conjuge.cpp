@@ -7,6 +7,19 @@
 
 QString Conjuge::cpfFormatado() const { return m_cpf.size() == 11 ? Formatador::formatarCPF(m_cpf) : m_cpf; }
 
+bool Conjuge::valoresZerados() const {
+    return m_baseCalculo == 0 && m_impostoRetidoFonte == 0 && m_carneLeao == 0 && m_rendIsentos == 0 &&
+           m_rendTribExclusiva == 0;
+}
+
+void Conjuge::zerarValores() {
+    m_baseCalculo = 0;
+    m_impostoRetidoFonte = 0;
+    m_carneLeao = 0;
+    m_rendIsentos = 0;
+    m_rendTribExclusiva = 0;
+}
+
 Moeda Conjuge::rendimentoLiquidoConjuge() const {
     const long double retido = m_ehSimplificada == RespostaSN::Nao
                                    ? static_cast<long double>(m_impostoRetidoFonte)

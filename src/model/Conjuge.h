@@ -30,6 +30,10 @@ public:
     RespostaSN ehSimplificada() const { return m_ehSimplificada; }
     void setEhSimplificada(RespostaSN resposta) { m_ehSimplificada = resposta; }
 
+    // The five amounts all zero; zeroes them (the CPF and the answers stay).
+    bool valoresZerados() const;
+    void zerarValores();
+
     // The spouse's net income: the tax base less the tax withheld (and less the monthly tax too,
     // unless the spouse answered that the simplified model was not used), plus the exempt and the
     // exclusively-taxed income; never below zero. Cut to whole cents.

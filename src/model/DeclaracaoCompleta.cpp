@@ -1,7 +1,6 @@
 #include "model/DeclaracaoCompleta.h"
 
 #include "check/Verificacao.h"
-#include "model/Ordenacao.h"
 #include "util/Validador.h"
 
 namespace {
@@ -35,6 +34,12 @@ void DeclaracaoCompleta::setInstrucaoAlimentandos(int quantidade) {
     m_instrucaoAlimentandos = quantidade;
 }
 
+void DeclaracaoCompleta::verificarInstrucao(ListaPendencias& lista) const {
+    auto& dependentes = cadastros().daFicha<FichaDependentes, CadastroDependentes>();
+    FichaDependentes::verificarInstrucao(totalPagamentosInstrucao(), m_instrucaoDependentes, m_instrucaoAlimentandos,
+                                         dependentes.quantidadeDependentes(id()), lista);
+}
+
 void DeclaracaoCompleta::verificarPropria(EtapaPropria etapa, ListaPendencias& lista) {
     const CadastrosDeclaracao& fichas = cadastros();
     switch (etapa) {
@@ -47,13 +52,9 @@ void DeclaracaoCompleta::verificarPropria(EtapaPropria etapa, ListaPendencias& l
         });
         return;
     }
-    case EtapaPropria::InstrucaoDependentes: {
-        auto& dependentes = fichas.daFicha<FichaDependentes>();
-        FichaDependentes::verificarInstrucao(totalPagamentosInstrucao(), m_instrucaoDependentes,
-                                             m_instrucaoAlimentandos,
-                                             dependentes.recuperar(id(), Ordenacao::Atual)->quantidade(), lista);
+    case EtapaPropria::InstrucaoDependentes:
+        verificarInstrucao(lista);
         return;
-    }
     case EtapaPropria::ImpostoPago:
         break;
     default:

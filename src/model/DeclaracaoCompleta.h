@@ -38,6 +38,10 @@ public:
     static void validarImpostoPagoExterior(Moeda valor);
     static void validarImpostoComplementar(Moeda valor);
 
+    // The check of the education counts against the dependents listed and the payments of education
+    // (FichaDependentes::verificarInstrucao), as the declaration check runs it.
+    void verificarInstrucao(ListaPendencias& lista) const;
+
 protected:
     void verificarPropria(EtapaPropria etapa, ListaPendencias& lista) override;
     // The payments of education (code "02"), for the check of the education counts; zero until the

@@ -26,6 +26,11 @@ public:
     static void validarNome(const QString& nome);
     static void validarDataNascimento(const QString& texto);
 
+    // Nothing filled: such a record is no dependent (neither stored nor counted).
+    bool vazio() const {
+        return m_codigo.isEmpty() && m_cpf.isEmpty() && m_nome.isEmpty() && m_dataNascimento == DataNula();
+    }
+
     bool operator==(const Dependente&) const = default;
 
 private:

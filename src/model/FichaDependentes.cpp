@@ -6,6 +6,8 @@
 #include "model/ValidacaoCampo.h"
 #include "util/Validador.h"
 
+#include <algorithm>
+
 void Dependente::validarCodigo(const QString& codigo) {
     ValidacaoCampo::reclassificar<EErroZorb, ElementoTabelaInvalidoException>(FichaDependentes::CodigoInvalido, [&] {
         if (codigo.trimmed().isEmpty()) {
@@ -68,6 +70,12 @@ void FichaDependentes::validarQuantidadeInstrucao(int quantidade) {
     }
 }
 
+int CadastroDependentes::quantidadeDependentes(const IdDeclaracao& id) {
+    const auto colecao = recuperar(id, Ordenacao::Atual);
+    return static_cast<int>(
+        std::ranges::count_if(*colecao, [](const auto& dependente) { return !dependente->vazio(); }));
+}
+
 Moeda CadastroDependentes::deducaoDependentes(const IdDeclaracao& id) {
-    return static_cast<Moeda>(recuperar(id, Ordenacao::Atual)->quantidade() * ConstantesAno::DeducaoAnualDependente);
+    return static_cast<Moeda>(quantidadeDependentes(id) * ConstantesAno::DeducaoAnualDependente);
 }

@@ -43,6 +43,8 @@ class CadastroDependentes : public CadastroLista<FichaDependentes> {
 public:
     using CadastroLista::CadastroLista;
 
+    // The dependents listed: the records with something filled (a new record still blank is none).
+    int quantidadeDependentes(const IdDeclaracao& id);
     // The annual deduction per dependent times the number of dependents.
     Moeda deducaoDependentes(const IdDeclaracao& id);
 };

@@ -94,10 +94,7 @@ template <> ConfiguracaoListaXML<RendimentoPFExterior> lista<FichaRendPF>() {
 template <> ConfiguracaoListaXML<Dependente> lista<FichaDependentes>() {
     return secaoLista<Dependente>("Dependentes", "RendTribExclusiva", FabricasXML::dependente(),
                                   QStringLiteral("Dependente"), QStringLiteral("Dependentes"),
-                                  [](const Dependente& d) {
-                                      return d.codigo().isEmpty() && d.cpf().isEmpty() && d.nome().isEmpty() &&
-                                             d.dataNascimento() == DataNula();
-                                  });
+                                  &Dependente::vazio);
 }
 
 // An asset is blank with no code, no description, country 0 and both values 0 (its location alone

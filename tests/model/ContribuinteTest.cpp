@@ -257,6 +257,53 @@ TEST(Conjuge, RegistryGivesTheStoredSpousesNetIncome) {
     EXPECT_EQ(repositorio->salvos, 1);
 }
 
+TEST(Conjuge, WhenTheSpouseFichaCanBeFilled) {
+    using Situacao = FichaConjuge::Situacao;
+    struct Caso {
+        const char* nome;
+        QString cpf;
+        RespostaSN conjunta;
+        Situacao esperada;
+    };
+    const Caso casos[] = {
+        {"no CPF", QString(), RespostaSN::Nao, Situacao::FaltamDados},
+        {"blank CPF", u"   "_s, RespostaSN::Nao, Situacao::FaltamDados},
+        {"wrong check digits", u"52998224724"_s, RespostaSN::Nao, Situacao::FaltamDados},
+        {"joint question unanswered", u"52998224725"_s, RespostaSN::NaoRespondida, Situacao::FaltamDados},
+        {"missing CPF comes before a joint declaration", QString(), RespostaSN::Sim, Situacao::FaltamDados},
+        {"joint", u"52998224725"_s, RespostaSN::Sim, Situacao::Conjunta},
+        {"separate", u"52998224725"_s, RespostaSN::Nao, Situacao::Separada},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Conjuge c;
+        c.setCPF(caso.cpf);
+        EXPECT_EQ(FichaConjuge::situacao(c, caso.conjunta), caso.esperada);
+    }
+}
+
+TEST(Conjuge, ZeroingTheAmountsKeepsTheCpfAndTheAnswers) {
+    const std::function<void(Conjuge&)> valores[] = {
+        [](Conjuge& c) { c.setBaseCalculo(0.01); },  [](Conjuge& c) { c.setImpostoRetidoFonte(1); },
+        [](Conjuge& c) { c.setCarneLeao(2); },       [](Conjuge& c) { c.setRendIsentos(3); },
+        [](Conjuge& c) { c.setRendTribExclusiva(4); },
+    };
+    for (const auto& dar : valores) {
+        Conjuge c;
+        c.setCPF(u"52998224725"_s);
+        c.setBensComunsInformados(RespostaSN::Sim);
+        c.setEhSimplificada(RespostaSN::Nao);
+        EXPECT_TRUE(c.valoresZerados());
+        dar(c);
+        EXPECT_FALSE(c.valoresZerados());
+        c.zerarValores();
+        EXPECT_TRUE(c.valoresZerados());
+        EXPECT_EQ(c.cpf(), u"52998224725"_s);
+        EXPECT_EQ(c.bensComunsInformados(), RespostaSN::Sim);
+        EXPECT_EQ(c.ehSimplificada(), RespostaSN::Nao);
+    }
+}
+
 TEST(Contribuinte, CopyHasItsOwnSpouseAndAssignmentKeepsTheSpouseHeld) {
     Contribuinte a;
     a.conjuge()->setCPF(u"52998224725"_s);

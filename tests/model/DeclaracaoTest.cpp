@@ -1,6 +1,7 @@
 #include "FalsosModelo.h"
 
 #include "model/CadastrosDeclaracao.h"
+#include "model/ConstantesAno.h"
 #include "model/DeclaracaoCompleta.h"
 #include "model/DeclaracaoSimplificada.h"
 
@@ -199,6 +200,28 @@ TEST_F(DeclaracaoTeste, CompleteModelChecksTheTaxesPaid) {
     d->setImpostoComplementar(12.34);
     EXPECT_EQ(verificar(*d),
               QStringList({u"ERRO|Imposto Pago|0|02. Imposto Pago no Exterior|Imposto Pago no Exterior: Valor informado excede o tamanho do campo"_s}));
+}
+
+TEST_F(DeclaracaoTeste, OnlyFilledDependentsCountForTheDeductionAndTheEducationCount) {
+    const auto d = criar<DeclaracaoCompleta>();
+    for (const QString& nome : {u"Ana Souza"_s, QString(), u"Pedro Souza"_s}) {
+        auto dependente = std::make_shared<Dependente>();
+        dependente->setNome(nome);
+        memoria.dependentes->colecao->adicionar(dependente);
+    }
+    // A record still blank (a new one being typed) is no dependent.
+    EXPECT_EQ(cadastros.dependentes->quantidadeDependentes(*id), 2);
+    EXPECT_DOUBLE_EQ(cadastros.dependentes->deducaoDependentes(*id), 2 * ConstantesAno::DeducaoAnualDependente);
+    const auto instrucao = [&](int quantidade) {
+        d->setInstrucaoDependentes(quantidade);
+        ListaPendencias lista;
+        d->verificarInstrucao(lista);
+        return descrever(lista);
+    };
+    EXPECT_EQ(instrucao(2), QStringList());
+    EXPECT_EQ(instrucao(3), QStringList({u"ERRO|Dependentes|0|Quantidade de dependentes com despesa de instrução|"
+                                         u"Quantidade de dependentes com despesas de instrução maior que a quantidade "
+                                         u"relacionada"_s}));
 }
 
 TEST_F(DeclaracaoTeste, MissingRegistryLeavesTheCheckInsteadOfReportingNoIssue) {

@@ -6,6 +6,9 @@
 #include "ui/campos/TVinculo.h"
 #include "util/Excecoes.h"
 
+#include <QString>
+
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -25,6 +28,14 @@ public:
     // The check run before the setter: EErroZorb refuses the value, EAvisoZorb stores it with a warning.
     TCampo& validar(Verificador verificador) {
         m_validar = std::move(verificador);
+        return *this;
+    }
+    // A blank text is stored without the check: leaving a field empty never holds the user there,
+    // and the declaration check reports the value where the ficha needs one.
+    TCampo& vazioSemVerificar()
+        requires std::same_as<V, QString>
+    {
+        m_vazioSemVerificar = true;
         return *this;
     }
     // A refused value also clears what the entity held (the stored value becomes `vazio`).
@@ -50,7 +61,7 @@ public:
             const V valor = valorDoControle();
             ValidacaoCampo::atribuirValidando(
                 [&] {
-                    if (m_validar) {
+                    if (m_validar && !dispensado(valor)) {
                         m_validar(valor);
                     }
                 },
@@ -81,9 +92,18 @@ protected:
     virtual void limpar() = 0;
 
 private:
+    bool dispensado(const V& valor) const {
+        if constexpr (std::same_as<V, QString>) {
+            return m_vazioSemVerificar && valor.trimmed().isEmpty();
+        } else {
+            return false;
+        }
+    }
+
     Fonte m_fonte;
     Leitor m_ler;
     Escritor m_escrever;
     Verificador m_validar;
     std::optional<V> m_vazio;
+    bool m_vazioSemVerificar = false;
 };

@@ -12,6 +12,7 @@
 #include "ui/campos/TCampoCodigo.h"
 #include "ui/campos/TCampoData.h"
 #include "ui/campos/TCampoEscolha.h"
+#include "ui/campos/TCampoInteiro.h"
 #include "ui/campos/TCampoMoeda.h"
 #include "ui/campos/TCampoTexto.h"
 #include "ui/campos/TGrupoCampos.h"
@@ -53,6 +54,13 @@ public:
     TCampoMoeda<E>& moedaComSinal(QLineEdit* edicao, G ler, S escrever) {
         return incluir(std::make_unique<TCampoMoeda<E>>(edicao, true, m_fonte, leitor<Moeda>(ler),
                                                         escritor<Moeda>(escrever)));
+    }
+
+    // A count of at most `digitos` digits.
+    template <class G, class S>
+    TCampoInteiro<E>& inteiro(QLineEdit* edicao, int digitos, G ler, S escrever) {
+        return incluir(std::make_unique<TCampoInteiro<E>>(edicao, digitos, m_fonte, leitor<int>(ler),
+                                                          escritor<int>(escrever)));
     }
 
     // A date held as QDate; the check receives the typed text, never an empty one.

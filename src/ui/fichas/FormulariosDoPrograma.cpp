@@ -1,11 +1,14 @@
 #include "ui/fichas/RegistroFormularios.h"
 #include "ui/formularios/TFMContribuinte.h"
+#include "ui/formularios/TFMDependentes.h"
 #include "ui/formularios/TFmInformacoesObrigatorias.h"
 #include "ui/formularios/TfmBens.h"
+#include "ui/formularios/TfmConjuge.h"
 #include "ui/formularios/TfmDividas.h"
 #include "ui/formularios/TfmImpPago.h"
 #include "ui/formularios/TfmRendImpPago.h"
 #include "ui/formularios/TfmRendPF.h"
+#include "ui/formularios/TfmInventariante.h"
 
 // Every ficha form of the program, by class name. A tree node whose form is not listed here shows
 // a placeholder saying the ficha is not available yet.
@@ -17,4 +20,7 @@ void registrarFormulariosDoPrograma(RegistroFormularios& registro) {
     registro.registrar(TfmRendPF::Classe, [] { return new TfmRendPF; });
     registro.registrar(TfmImpPago::Classe, [] { return new TfmImpPago; });
     registro.registrar(TfmRendImpPago::Classe, [] { return new TfmRendImpPago; });
+    registro.registrar(TFMDependentes::Classe, [] { return new TFMDependentes; });
+    registro.registrar(TfmConjuge::Classe, [] { return new TfmConjuge; });
+    registro.registrar(TfmInventariante::Classe, [] { return new TfmInventariante; });
 }

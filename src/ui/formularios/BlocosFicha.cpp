@@ -7,9 +7,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 
-BlocoCodigoDiscriminacao montarCodigoEDiscriminacao(QGridLayout* grade, QWidget* area, int colunas) {
-    BlocoCodigoDiscriminacao b;
+BlocoCodigo montarCodigo(QGridLayout* grade, QWidget* area, int linha, int colunas) {
+    BlocoCodigo b;
     b.codigo = new TCaixaCodigo(area);
     b.codigo->setObjectName(QStringLiteral("cbCodigo"));
     b.codigo->setSomenteDigitos(true);
@@ -17,9 +18,17 @@ BlocoCodigoDiscriminacao montarCodigoEDiscriminacao(QGridLayout* grade, QWidget*
     b.descricao->setObjectName(QStringLiteral("lbDescricaoCodigo"));
     auto* rotuloCodigo = new QLabel(QStringLiteral("Código:"), area);
     rotuloCodigo->setBuddy(b.codigo);
-    grade->addWidget(rotuloCodigo, 0, 0);
-    grade->addWidget(b.codigo, 0, 1);
-    grade->addWidget(b.descricao, 0, 2, 1, colunas - 2);
+    grade->addWidget(rotuloCodigo, linha, 0);
+    grade->addWidget(b.codigo, linha, 1);
+    grade->addWidget(b.descricao, linha, 2, 1, colunas - 2);
+    return b;
+}
+
+BlocoCodigoDiscriminacao montarCodigoEDiscriminacao(QGridLayout* grade, QWidget* area, int colunas) {
+    BlocoCodigoDiscriminacao b;
+    const BlocoCodigo codigo = montarCodigo(grade, area, 0, colunas);
+    b.codigo = codigo.codigo;
+    b.descricao = codigo.descricao;
 
     b.discriminacao = new QPlainTextEdit(area);
     b.discriminacao->setObjectName(QStringLiteral("mmDiscriminacao"));
@@ -45,4 +54,24 @@ BlocoTotais montarTotais(QWidget* areaTotais) {
     totais->addWidget(t.atual);
     totais->addStretch();
     return t;
+}
+
+BlocoPergunta montarPergunta(QGridLayout* grade, int linha, const QString& texto, const char* nome) {
+    QWidget* pai = grade->parentWidget();
+    BlocoPergunta p;
+    auto* rotulo = new QLabel(texto, pai);
+    rotulo->setWordWrap(true);
+    p.botoes = new QWidget(pai);
+    p.botoes->setObjectName(QStringLiteral("rg") + QString::fromLatin1(nome));
+    auto* linhaBotoes = new QHBoxLayout(p.botoes);
+    linhaBotoes->setContentsMargins(0, 0, 0, 0);
+    p.sim = new QRadioButton(QStringLiteral("Sim"), p.botoes);
+    p.sim->setObjectName(QStringLiteral("rb") + QString::fromLatin1(nome) + QStringLiteral("Sim"));
+    p.nao = new QRadioButton(QStringLiteral("Não"), p.botoes);
+    p.nao->setObjectName(QStringLiteral("rb") + QString::fromLatin1(nome) + QStringLiteral("Nao"));
+    linhaBotoes->addWidget(p.sim);
+    linhaBotoes->addWidget(p.nao);
+    grade->addWidget(rotulo, linha, 0);
+    grade->addWidget(p.botoes, linha, 1);
+    return p;
 }

@@ -1,11 +1,21 @@
 #pragma once
-// Blocks of controls that several list fichas lay out alike.
+// Blocks of controls that several fichas lay out alike.
 
 class QGridLayout;
 class QPlainTextEdit;
+class QRadioButton;
+class QString;
 class QWidget;
 class TBevelLabel;
 class TCaixaCodigo;
+
+// "Código:" with its drop-down (cbCodigo) and its description (lbDescricaoCodigo) on a row of the
+// grid, the description over the columns after the second.
+struct BlocoCodigo {
+    TCaixaCodigo* codigo = nullptr;
+    TBevelLabel* descricao = nullptr;
+};
+BlocoCodigo montarCodigo(QGridLayout* grade, QWidget* area, int linha, int colunas);
 
 // "Código:" with its drop-down and description on row 0, "Discriminação" and its memo on rows 1
 // and 2, over a grid of the given number of columns.
@@ -22,3 +32,12 @@ struct BlocoTotais {
     TBevelLabel* atual = nullptr;
 };
 BlocoTotais montarTotais(QWidget* areaTotais);
+
+// A "Sim"/"Não" question on a row of the grid: its text in column 0, the buttons (rb<nome>Sim,
+// rb<nome>Nao) in column 1, inside the returned container (rg<nome>) the field binding watches.
+struct BlocoPergunta {
+    QWidget* botoes = nullptr;
+    QRadioButton* sim = nullptr;
+    QRadioButton* nao = nullptr;
+};
+BlocoPergunta montarPergunta(QGridLayout* grade, int linha, const QString& texto, const char* nome);

@@ -3,6 +3,7 @@
 #include "fachada/FachadaZORB.h"
 #include "model/Declaracao.h"
 #include "ui/campos/TVinculador.h"
+#include "ui/formularios/BlocosFicha.h"
 #include "util/Excecoes.h"
 #include "util/TMsgErro.h"
 
@@ -17,27 +18,6 @@ namespace {
 
 const QString kMascaraRecibo = QStringLiteral("!999999999999;1;_");
 
-// One question: its text and its "Sim" / "Não" buttons in a row of the grid.
-QWidget* pergunta(QGridLayout* grade, int linha, const QString& texto, QRadioButton*& sim, QRadioButton*& nao,
-                  const char* nome) {
-    QWidget* pai = grade->parentWidget();
-    auto* rotulo = new QLabel(texto, pai);
-    rotulo->setWordWrap(true);
-    auto* botoes = new QWidget(pai);
-    botoes->setObjectName(QStringLiteral("rg") + QString::fromLatin1(nome));
-    auto* linhaBotoes = new QHBoxLayout(botoes);
-    linhaBotoes->setContentsMargins(0, 0, 0, 0);
-    sim = new QRadioButton(QStringLiteral("Sim"), botoes);
-    sim->setObjectName(QStringLiteral("rb") + QString::fromLatin1(nome) + QStringLiteral("Sim"));
-    nao = new QRadioButton(QStringLiteral("Não"), botoes);
-    nao->setObjectName(QStringLiteral("rb") + QString::fromLatin1(nome) + QStringLiteral("Nao"));
-    linhaBotoes->addWidget(sim);
-    linhaBotoes->addWidget(nao);
-    grade->addWidget(rotulo, linha, 0);
-    grade->addWidget(botoes, linha, 1);
-    return botoes;
-}
-
 } // namespace
 
 TFmInformacoesObrigatorias::TFmInformacoesObrigatorias(QWidget* parent)
@@ -46,11 +26,17 @@ TFmInformacoesObrigatorias::TFmInformacoesObrigatorias(QWidget* parent)
     auto* principal = new QVBoxLayout(this);
     auto* grade = new QGridLayout();
     principal->addLayout(grade);
-    QWidget* mudanca = pergunta(grade, 0,
-                                QStringLiteral("O endereço atual é diferente do constante na sua última declaração? "),
-                                rbMudancaEnderecoSim, rbMudancaEnderecoNao, "MudancaEndereco");
-    QWidget* retificadora = pergunta(grade, 1, QStringLiteral("Esta declaração é retificadora?"), rbRetificadoraSim,
-                                     rbRetificadoraNao, "Retificadora");
+    const auto perguntar = [grade](int linha, const QString& texto, QRadioButton*& sim, QRadioButton*& nao,
+                                   const char* nome) {
+        const BlocoPergunta p = montarPergunta(grade, linha, texto, nome);
+        sim = p.sim;
+        nao = p.nao;
+        return p.botoes;
+    };
+    QWidget* mudanca = perguntar(0, QStringLiteral("O endereço atual é diferente do constante na sua última declaração? "),
+                                 rbMudancaEnderecoSim, rbMudancaEnderecoNao, "MudancaEndereco");
+    QWidget* retificadora = perguntar(1, QStringLiteral("Esta declaração é retificadora?"), rbRetificadoraSim,
+                                      rbRetificadoraNao, "Retificadora");
     lbRecibo = new QLabel(QStringLiteral("Nº do recibo da declaração anterior"), this);
     edRecibo = new QLineEdit(this);
     edRecibo->setObjectName(QStringLiteral("edRecibo"));
@@ -61,8 +47,8 @@ TFmInformacoesObrigatorias::TFmInformacoesObrigatorias(QWidget* parent)
     linhaRecibo->addWidget(edRecibo);
     linhaRecibo->addStretch();
     grade->addLayout(linhaRecibo, 2, 0, 1, 2);
-    QWidget* conjunta = pergunta(grade, 3, QStringLiteral("Esta declaração é em conjunto?"), rbConjuntaSim,
-                                 rbConjuntaNao, "Conjunta");
+    QWidget* conjunta = perguntar(3, QStringLiteral("Esta declaração é em conjunto?"), rbConjuntaSim, rbConjuntaNao,
+                                  "Conjunta");
     grade->setColumnStretch(0, 1);
     principal->addStretch();
 
