@@ -43,6 +43,13 @@ struct FichaRendPJComum {
 template <TipoRendPJ Tipo> struct FichaRendPJ : FichaRendPJComum {
     static constexpr TipoRendPJ TipoTitular = Tipo;
     static inline const QString Nome = Tipo == TipoRendPJ::Titular ? NomeTitular : NomeDependentes;
+
+    // A blank statement of this holder kind (a dependent's says so).
+    static std::shared_ptr<RendPJ> novoItem() {
+        auto rend = std::make_shared<RendPJ>();
+        rend->setEhDependente(Tipo == TipoRendPJ::Dependentes);
+        return rend;
+    }
 };
 
 using FichaRendPJTitular = FichaRendPJ<TipoRendPJ::Titular>;

@@ -40,6 +40,8 @@ public:
 
     // No text and every value zero: nothing worth keeping.
     bool vazio() const;
+    // Tax withheld with no taxable income: the taxpayer is asked to confirm such a statement.
+    bool impostoRetidoSemRendimento() const { return m_impostoRetidoFonte > 0 && m_redimentoPJ == 0; }
 
     bool operator==(const RendPJ&) const = default;
 

@@ -65,11 +65,7 @@ ConfiguracaoListaXML<RendPJ> secaoRendPJ(bool dependente) {
     };
     c.omitirVazios = true;
     c.vazio = [](const RendPJ& r) { return r.vazio(); };
-    c.criarItem = [dependente] {
-        auto r = std::make_shared<RendPJ>();
-        r->setEhDependente(dependente);
-        return r;
-    };
+    c.criarItem = dependente ? &FichaRendPJDependentes::novoItem : &FichaRendPJTitular::novoItem;
     return c;
 }
 

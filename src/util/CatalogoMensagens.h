@@ -52,6 +52,13 @@ inline constexpr QStringView ComoEntregar =
 
 // Income from legal entities.
 inline constexpr QStringView DadosFontePagadora = u"Dados da Fonte Pagadora de nº %d^";
+inline constexpr QStringView CGCCPFFontePagadoraInvalido = u"Número de inscrição no CNPJ/CPF inválido.";
+inline constexpr QStringView ImpostoRetidoSemRendimento =
+    u"Foi informado Imposto Retido na Fonte sem valor de Rendimento Tributável.Confirma a informação ?";
+inline constexpr QStringView ComprovantesPorAssistente =
+    u"Os dados dos comprovantes de rendimentos podem ser informados diretamente nas respectivas fichas OU por "
+    u"meio de \"Preencher via assistente Comprovante de Rendimentos\" do menu Preenchimento. Se utilizar esta "
+    u"última opção, os valores são digitados nos quadros e transportados para as fichas pelo próprio programa.";
 
 // Code-table files.
 inline constexpr QStringView ErroChecksum = u"Erro de checksum ao ler o arquivo %s";

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
+#include <functional>
+
 template <class E>
 class TCampoCPF : public TCampo<E, QString> {
     using Base = TCampo<E, QString>;
@@ -20,6 +22,16 @@ public:
               typename Base::Escritor escrever)
         : Base(edicao, std::move(fonte), std::move(ler), std::move(escrever)), m_edicao(edicao), m_digitos(digitos) {
         edicao->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edicao));
+    }
+
+    // The check of a typed number; an empty field is not checked here (the ficha's check reports it).
+    TCampoCPF& validarNumero(std::function<void(const QString&)> verificar) {
+        this->validar([verificar = std::move(verificar)](const QString& numero) {
+            if (!numero.isEmpty()) {
+                verificar(numero);
+            }
+        });
+        return *this;
     }
 
     void conectar(TGrupoCampos& grupo) {

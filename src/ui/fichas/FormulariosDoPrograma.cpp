@@ -1,6 +1,8 @@
 #include "ui/fichas/RegistroFormularios.h"
 #include "ui/formularios/TFMContribuinte.h"
 #include "ui/formularios/TFMDependentes.h"
+#include "ui/formularios/TFMRendPJ.h"
+#include "ui/formularios/TFMRendPjDependentes.h"
 #include "ui/formularios/TFmInformacoesObrigatorias.h"
 #include "ui/formularios/TfmBens.h"
 #include "ui/formularios/TfmConjuge.h"
@@ -15,6 +17,8 @@
 void registrarFormulariosDoPrograma(RegistroFormularios& registro) {
     registro.registrar(TFMContribuinte::Classe, [] { return new TFMContribuinte; });
     registro.registrar(TFmInformacoesObrigatorias::Classe, [] { return new TFmInformacoesObrigatorias; });
+    registro.registrar(TFMRendPJ::Classe, [] { return new TFMRendPJ; });
+    registro.registrar(TFMRendPjDependentes::Classe, [] { return new TFMRendPjDependentes; });
     registro.registrar(TfmBens::Classe, [] { return new TfmBens; });
     registro.registrar(TfmDividas::Classe, [] { return new TfmDividas; });
     registro.registrar(TfmRendPF::Classe, [] { return new TfmRendPF; });

@@ -1,6 +1,7 @@
 #include "ui/fichas/TFichaLista.h"
 
 #include "model/Ordenacao.h"
+#include "util/TMsgErro.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -63,7 +64,10 @@ TFichaLista::TFichaLista(QString titulo, ConfiguracaoLista configuracao, QWidget
     }
     // A click on a button stores the focused field first; the handlers above run only when it was
     // accepted. Deleting does not store the record's half-typed field: the record goes away.
-    m_navegador->setAntesDoClique([this](TNavigateBtn b) { return b == TNavigateBtn::nbDelete || confirmarCampoAtual(); });
+    // The other buttons leave the record, which may refuse.
+    m_navegador->setAntesDoClique([this](TNavigateBtn b) {
+        return b == TNavigateBtn::nbDelete || (confirmarCampoAtual() && podeDeixarRegistro());
+    });
 
     if (!m_configuracao.ordemCodigo.isEmpty()) {
         auto* ordem = new QWidget(consulta);
@@ -132,6 +136,7 @@ TFichaLista::TFichaLista(QString titulo, ConfiguracaoLista configuracao, QWidget
     m_numero->setObjectName(QStringLiteral("lbNumero"));
     linhaCabecalho->addWidget(m_cabecalho);
     linhaCabecalho->addWidget(m_numero);
+    m_numero->setVisible(!cabecalhoFormatado());
     linhaCabecalho->addStretch();
     colunaRegistro->addLayout(linhaCabecalho);
     m_areaRegistro->setObjectName(QStringLiteral("areaRegistro"));
@@ -150,12 +155,25 @@ void TFichaLista::focarPrimeiroCampo() {
     }
 }
 
+void TFichaLista::definirUltimoCampo(QWidget* campo) {
+    m_ultimoCampo = campo;
+    if (campo != nullptr) {
+        campo->installEventFilter(this);
+    }
+}
+
 void TFichaLista::TeclaTab() {
     const QWidget* foco = QApplication::focusWidget();
     const bool naPesquisa = foco != nullptr && ((m_pesquisa != nullptr && foco == m_pesquisa) ||
                                                 (m_pesquisaCodigo != nullptr && (foco == m_pesquisaCodigo ||
                                                                                  m_pesquisaCodigo->isAncestorOf(foco))));
-    if (!naPesquisa) {
+    if (naPesquisa) {
+        entradaRapida();
+    }
+}
+
+void TFichaLista::entradaRapida() {
+    if (!confirmarCampoAtual() || !podeDeixarRegistro()) {
         return;
     }
     if (temProximo()) {
@@ -168,6 +186,10 @@ void TFichaLista::TeclaTab() {
 
 void TFichaLista::mostrarPosicao(int posicao, int quantidade) {
     m_numero->setText(posicao > 0 ? QString::number(posicao) : QString());
+    if (cabecalhoFormatado()) {
+        m_cabecalho->setText(posicao > 0 ? TMsgErro::FmtMsgErr(m_configuracao.formatoCabecalho, {posicao})
+                                         : QString());
+    }
     if (m_pesquisa != nullptr) {
         const QSignalBlocker bloqueio(m_pesquisa);
         m_pesquisa->setMaxLength(static_cast<int>(QString::number(qMax(1, quantidade)).size()));
@@ -185,7 +207,7 @@ void TFichaLista::mostrarOrdem(bool porCodigo) {
         (porCodigo ? m_ordemCodigo : m_ordemItem)->setChecked(true);
     }
     m_cabecalho->setVisible(!porCodigo);
-    m_numero->setVisible(!porCodigo);
+    m_numero->setVisible(!porCodigo && !cabecalhoFormatado());
     m_rotuloPesquisa->setVisible(!porCodigo);
     m_pesquisa->setVisible(!porCodigo);
     m_rotuloPesquisaCodigo->setVisible(porCodigo);
@@ -195,12 +217,18 @@ void TFichaLista::mostrarOrdem(bool porCodigo) {
 bool TFichaLista::ordemPorItem() const { return m_ordemCodigo == nullptr || !m_ordemCodigo->isChecked(); }
 
 bool TFichaLista::eventFilter(QObject* objeto, QEvent* evento) {
-    // Tab in the search field: the next record, or a new one after the last (fast entry).
+    // Tab in the search field or in the last data field: the next record, or a new one after the last
+    // (fast entry). The last field's Tab is taken before the focus moves on.
     if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Tab &&
-        static_cast<QKeyEvent*>(evento)->modifiers() == Qt::NoModifier &&
-        (objeto == m_pesquisa || objeto == m_pesquisaCodigo)) {
-        TeclaTab();
-        return true;
+        static_cast<QKeyEvent*>(evento)->modifiers() == Qt::NoModifier) {
+        if (objeto == m_pesquisa || objeto == m_pesquisaCodigo) {
+            TeclaTab();
+            return true;
+        }
+        if (objeto != nullptr && objeto == m_ultimoCampo) {
+            entradaRapida();
+            return true;
+        }
     }
     return TFichaComCampos::eventFilter(objeto, evento);
 }

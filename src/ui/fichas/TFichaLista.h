@@ -20,6 +20,10 @@ struct ConfiguracaoLista {
     QString perguntaExclusao;
     // The caption of the record data, followed by the item number ("Dados do Bem de n° ").
     QString cabecalho;
+    // Or the whole heading as a catalogue message whose "%d" takes the 1-based item number ("Dados da
+    // Fonte Pagadora de nº %d^", formatted by TMsgErro::FmtMsgErr); it takes the place of the caption
+    // and of the number label, which is kept hidden.
+    QString formatoCabecalho;
     // The ordering choice by code ("Código do Bem") and the label of its drop-down ("código do bem:");
     // an empty choice leaves the form without ordering and search.
     QString ordemCodigo;
@@ -43,13 +47,18 @@ public:
     QRadioButton* botaoOrdemItem() const { return m_ordemItem; }
     QRadioButton* botaoOrdemCodigo() const { return m_ordemCodigo; }
     QLabel* rotuloNumero() const { return m_numero; }
+    // The heading of the record data as shown.
+    QLabel* rotuloCabecalho() const { return m_cabecalho; }
     const ConfiguracaoLista& configuracao() const { return m_configuracao; }
 
     // A navigator button clicked as by the user (the focused field is stored first; a refusal stops
     // the command).
     void clicar(TNavigateBtn botao);
 
+    // Tab after the key was handled (the main window's hook): in the search field, fast entry.
     void TeclaTab() override;
+    // Leaving the form for another ficha is leaving the record shown.
+    bool podeSair() override { return podeDeixarRegistro(); }
 
 protected:
     // The record's fields go here, the totals below.
@@ -60,6 +69,14 @@ protected:
     void definirPrimeiroCampo(QWidget* campo) { m_primeiroCampo = campo; }
     QWidget* primeiroCampo() const { return m_primeiroCampo; }
     void focarPrimeiroCampo();
+    // The last data field: Tab pressed there is fast entry too (the record is stored, then the next
+    // record is shown, or a new one after the last). The form may change it as its fields show or hide.
+    void definirUltimoCampo(QWidget* campo);
+
+    // May the record shown be left? Asked after its focused field was stored, by every navigation
+    // (the navigator but delete, fast entry, ordering, search) and before the form is left for
+    // another ficha; false stops the command, the form having said why and placed the cursor.
+    virtual bool podeDeixarRegistro() { return true; }
 
     // The list protocol.
     virtual void primeiro() = 0;
@@ -83,6 +100,11 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // Fast entry: the focused field stored and the record left, then the next record (a new one after
+    // the last) with the cursor in its first field.
+    void entradaRapida();
+    bool cabecalhoFormatado() const { return !m_configuracao.formatoCabecalho.isEmpty(); }
+
     ConfiguracaoLista m_configuracao;
     TZORBNavigator* m_navegador;
     QRadioButton* m_ordemItem = nullptr;
@@ -96,4 +118,5 @@ private:
     QWidget* m_areaRegistro;
     QWidget* m_areaTotais;
     QPointer<QWidget> m_primeiroCampo;
+    QPointer<QWidget> m_ultimoCampo;
 };

@@ -87,10 +87,18 @@ public:
     bool novoPendente() const { return m_novo != nullptr; }
 
 protected:
+    // Before the records are shown: what depends on the declaration (its model shows or hides fields).
+    virtual void aoCarregar(const IdDeclaracao& /*id*/) {}
     // Fills the code drop-downs (once; they keep their rows).
     virtual void preencherTabelas() {}
-    // A new, blank record for the declaration.
-    virtual Item novoItem() { return std::make_shared<T>(); }
+    // A new, blank record for the declaration: the descriptor's novoItem() when it has one.
+    virtual Item novoItem() {
+        if constexpr (requires { D::novoItem(); }) {
+            return D::novoItem();
+        } else {
+            return std::make_shared<T>();
+        }
+    }
     // The code of a record, for the search by code: the entity's codigo() when it has one.
     virtual QString codigoDe(const T& item) const {
         if constexpr (requires { item.codigo(); }) {
@@ -236,7 +244,7 @@ protected:
         if (!m_colecao) {
             return;
         }
-        if (!confirmarCampoAtual()) {
+        if (!confirmarCampoAtual() || !podeDeixarRegistro()) {
             mostrarOrdem(m_ordem == Ordenacao::Codigo);
             return;
         }
@@ -258,6 +266,10 @@ protected:
         if (!m_colecao || posicao < 1 || posicao > m_colecao->quantidade()) {
             return;
         }
+        if (!podeDeixarRegistro()) {
+            mostrarPosicao(m_colecao->posicao(m_atual) + 1, m_colecao->quantidade());
+            return;
+        }
         if (Alterado()) {
             armazenar();
         }
@@ -270,6 +282,10 @@ protected:
     // The first record with the code chosen in the search drop-down.
     void irParaCodigo(const QString& codigo) override {
         if (!m_colecao) {
+            return;
+        }
+        if (!podeDeixarRegistro()) {
+            caixaPesquisaCodigo()->definirCodigo(m_atual ? codigoDe(*m_atual) : QString());
             return;
         }
         if (Alterado()) {
@@ -309,6 +325,7 @@ protected:
 
 private:
     void carregarLista(const IdDeclaracao& id) {
+        aoCarregar(id);
         preencherTabelas();
         m_colecao = familia().recuperar(id, m_ordem);
         if (m_novo && m_colecao->posicao(m_novo) < 0) {

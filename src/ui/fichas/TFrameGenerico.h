@@ -58,6 +58,9 @@ public:
     // command of the main window calls this first; false when the field refused its value (the
     // error was shown and the focus stays there), and the command must not go on.
     virtual bool confirmarCampoAtual() { return true; }
+    // Asked, after confirmarCampoAtual, before the main window leaves this ficha for another one:
+    // false keeps the ficha on screen (the form has said why and placed the cursor).
+    virtual bool podeSair() { return true; }
 
 signals:
     // A field was stored: an embedded pending-issue list may follow the change.

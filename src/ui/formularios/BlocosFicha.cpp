@@ -39,16 +39,19 @@ BlocoCodigoDiscriminacao montarCodigoEDiscriminacao(QGridLayout* grade, QWidget*
     return b;
 }
 
+TBevelLabel* novoTotal(QWidget* area, const QString& nome) {
+    auto* total = new TBevelLabel(area);
+    total->setObjectName(nome);
+    total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return total;
+}
+
 BlocoTotais montarTotais(QWidget* areaTotais) {
     BlocoTotais t;
     auto* totais = new QHBoxLayout(areaTotais);
     totais->setContentsMargins(0, 0, 0, 0);
-    t.anterior = new TBevelLabel(areaTotais);
-    t.anterior->setObjectName(QStringLiteral("lbTotalAnterior"));
-    t.atual = new TBevelLabel(areaTotais);
-    t.atual->setObjectName(QStringLiteral("lbTotalAtual"));
-    t.anterior->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    t.atual->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    t.anterior = novoTotal(areaTotais, QStringLiteral("lbTotalAnterior"));
+    t.atual = novoTotal(areaTotais, QStringLiteral("lbTotalAtual"));
     totais->addWidget(new QLabel(QStringLiteral("Totais (R$)"), areaTotais));
     totais->addWidget(t.anterior);
     totais->addWidget(t.atual);

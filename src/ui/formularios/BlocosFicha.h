@@ -26,6 +26,9 @@ struct BlocoCodigoDiscriminacao {
 };
 BlocoCodigoDiscriminacao montarCodigoEDiscriminacao(QGridLayout* grade, QWidget* area, int colunas);
 
+// A total the user reads and does not edit: a bevel of the given object name, its text right-aligned.
+TBevelLabel* novoTotal(QWidget* area, const QString& nome);
+
 // "Totais (R$)" with the totals of 31/12 of the previous and of the current year, right-aligned.
 struct BlocoTotais {
     TBevelLabel* anterior = nullptr;

@@ -861,6 +861,10 @@ void TFMPrincipal::selecionarNo(QTreeWidgetItem* item, const Pendencia* pendenci
     if (item == nullptr || !m_id) {
         return;
     }
+    // The ficha shown may refuse to be left (a record it still questions): it stays, node included.
+    if (m_fichaAtual && !m_fichaAtual->Desativado() && !m_fichaAtual->podeSair()) {
+        return;
+    }
     TFrameGenerico* ficha = fichaDoNo(item);
     {
         const QSignalBlocker bloqueio(m_arvore);
