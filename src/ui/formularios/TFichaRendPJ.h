@@ -53,6 +53,9 @@ public:
                                                  QStringLiteral("Total de 13º Salário"));
         lbPrincipalFontePagadora = acrescentarTotal(totais, QStringLiteral("lbPrincipalFontePagadora"),
                                                     QStringLiteral("CNPJ/CPF da Principal Fonte Pagadora"));
+        // A whole CNPJ in its display form.
+        lbPrincipalFontePagadora->setMinimumWidth(
+            lbPrincipalFontePagadora->fontMetrics().horizontalAdvance(QStringLiteral("00.000.000/0000-00  ")) + 12);
         totais->setColumnStretch(2, 1);
 
         m_soCompleta = {lbPrevidenciaOficial,
