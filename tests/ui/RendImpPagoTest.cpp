@@ -69,6 +69,18 @@ TEST_F(RendImpPago, LinesAreStoredAndTheDependentsListGivesItsTotal) {
     EXPECT_TRUE(mensagens().isEmpty());
 }
 
+// The form opens with the focus on its first line; what is typed at once goes into it, not after its
+// "0,00" where the money field would refuse it.
+TEST_F(RendImpPago, TypingRightAfterOpeningGoesIntoTheFirstLine) {
+    auto form = ativar<TfmRendImpPago>();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form->edRendTribPF);
+    QTest::keyClicks(form->edRendTribPF, QStringLiteral("1200"));
+    tab(form->edRendTribPF);
+    EXPECT_EQ(form->edRendTribPF->text(), QStringLiteral("1.200,00"));
+    EXPECT_EQ(m_fachada->rendImpostoPago().recuperar(m_id)->rendTribPFImpPago(), 1200);
+}
+
 TEST_F(RendImpPago, EveryIssueOfTheFichaReachesAField) {
     auto registro = m_fachada->rendImpostoPago().recuperar(m_id);
     registro->setRendTribPFImpPago(-1);

@@ -166,6 +166,18 @@ bool TGrupoCampos::eventFilter(QObject* objeto, QEvent* evento) {
     switch (evento->type()) {
     case QEvent::FocusIn:
         campo->aoEntrar();
+        // The program putting the focus in a field (a ficha opening on its first field, a pending
+        // issue) leaves the user where typing starts, as a Tab does: the whole text selected, so that
+        // a money field or a masked one takes what is typed instead of refusing it after the text.
+        if (static_cast<QFocusEvent*>(evento)->reason() == Qt::OtherFocusReason && !s_devolvendoFoco) {
+            if (QLineEdit* e = edicaoDe(w); e != nullptr && !e->isReadOnly()) {
+                QTimer::singleShot(0, e, [e] {
+                    if (e->hasFocus()) {
+                        e->selectAll();
+                    }
+                });
+            }
+        }
         break;
     case QEvent::FocusOut: {
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
