@@ -15,6 +15,7 @@
 #include "model/FichaRendImpostoPago.h"
 #include "model/FichaRendPF.h"
 #include "model/FichaRendPJ.h"
+#include "model/Transportes.h"
 #include "util/Excecoes.h"
 
 #include <memory>
@@ -45,6 +46,8 @@ public:
     std::shared_ptr<CadastroRendimentosPFExterior> rendPF;
     std::shared_ptr<CadastroDependentes> dependentes;
     std::shared_ptr<CadastroRendImpostoPago> rendImpostoPago;
+    // Where the values carried into the exempt and exclusively-taxed income come from.
+    OrigensTransportes origens;
 
     // Calls visitar(etapa, modelo) for every step in check order: etapa is an EtapaPropria or a
     // registry. ERepositorioError "Declaração sem o cadastro de ..." when a registry is missing.
