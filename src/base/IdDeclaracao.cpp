@@ -2,6 +2,7 @@
 
 #include "util/Excecoes.h"
 #include "util/Formatador.h"
+#include "util/TClasseStr.h"
 #include "util/Validador.h"
 
 IdDeclaracao::IdDeclaracao(QString identificador) : m_identificador(std::move(identificador)) {}
@@ -11,16 +12,7 @@ void IdDeclaracao::setCPF(const QString& texto) {
         m_cpf = texto; // already the eleven digits, as every file and index holds it
         return;
     }
-    QString digitos;
-    for (QChar c : texto) {
-        if (c >= u'0' && c <= u'9') {
-            digitos.append(c);
-            if (digitos.size() == 11) {
-                break;
-            }
-        }
-    }
-    m_cpf = digitos;
+    m_cpf = TClasseStr::somenteDigitos(texto, 11);
 }
 
 QString IdDeclaracao::cpfFormatado() const {

@@ -12,6 +12,7 @@
 #include "model/FichaDependentes.h"
 #include "model/FichaDividas.h"
 #include "model/FichaInventariante.h"
+#include "model/FichaPagamentos.h"
 #include "model/FichaRendImpostoPago.h"
 #include "model/FichaRendPF.h"
 #include "model/FichaRendPJ.h"
@@ -45,6 +46,7 @@ public:
     std::shared_ptr<CadastroRendPJ> rendPJ;
     std::shared_ptr<CadastroRendimentosPFExterior> rendPF;
     std::shared_ptr<CadastroDependentes> dependentes;
+    std::shared_ptr<CadastroPagamentos> pagamentos;
     std::shared_ptr<CadastroRendImpostoPago> rendImpostoPago;
     // Where the values carried into the exempt and exclusively-taxed income come from.
     OrigensTransportes origens;
@@ -70,7 +72,7 @@ public:
         visitar(EtapaPropria::LimiteLivroCaixa, ModeloFicha::Completa);
         visitar(exigir(dependentes, u"dependentes"), ModeloFicha::Completa);
         visitar(EtapaPropria::InstrucaoDependentes, ModeloFicha::Completa);
-        // Payments and donations come here (complete model).
+        visitar(exigir(pagamentos, u"pagamentos"), ModeloFicha::Completa);
         visitar(exigir(rendImpostoPago, u"rendimentos e imposto pago"), ModeloFicha::Simplificada);
     }
 

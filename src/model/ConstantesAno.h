@@ -18,4 +18,39 @@ inline constexpr Moeda DeducaoAnualDependente = DeducaoMensalDependente * MesesA
 // can state (the delivery file keeps three digits).
 inline constexpr int MaximoQuantidadeInstrucao = 999;
 
+// ---- The progressive table of the annual adjustment ----
+// Upper limit of the exempt bracket, in reais of base of calculation.
+inline constexpr Moeda LimiteFaixaIsenta = 12696.00;
+// Upper limit of the 15% bracket, in reais of base of calculation.
+inline constexpr Moeda LimiteFaixaIntermediaria = 25380.00;
+// Rate of the 15% bracket (a fraction of the base) and its deduction, in reais.
+inline constexpr double AliquotaFaixaIntermediaria = 0.15;
+inline constexpr Moeda ParcelaDeduzirFaixaIntermediaria = 1904.40;
+// Rate of the 27.5% bracket (a fraction of the base) and its deduction, in reais.
+inline constexpr double AliquotaFaixaSuperior = 0.275;
+inline constexpr Moeda ParcelaDeduzirFaixaSuperior = 5076.90;
+
+// ---- Limits of the deductions of the complete model ----
+// Education expenses, in reais per person (the taxpayer; each dependent or alimony beneficiary
+// declared with education expenses).
+inline constexpr Moeda LimiteInstrucaoPorPessoa = 1998.00;
+// Private pension and FAPI together: a fraction of the taxable income (12%).
+inline constexpr double FracaoLimitePrevidenciaPrivada = 0.12;
+// Incentive donations together: a fraction of the tax of the table (6%).
+inline constexpr double FracaoLimiteIncentivo = 0.06;
+// The tolerance of the private pension and incentive limits, in reais: an amount that exceeds its
+// limit by no more than this keeps its own value.
+inline constexpr Moeda ToleranciaLimite = 0.001;
+
+// ---- The simplified model ----
+// The discount: a fraction of the taxable income (20%), at most the cap, in reais.
+inline constexpr double FracaoDescontoSimplificado = 0.20;
+inline constexpr Moeda LimiteDescontoSimplificado = 9400.00;
+
+// An amount under a limit compared with the tolerance: the amount itself when it exceeds the limit
+// by at most ToleranciaLimite, else the limit.
+inline constexpr long double limitado(long double valor, long double limite) {
+    return valor - limite <= ToleranciaLimite ? valor : limite;
+}
+
 } // namespace ConstantesAno

@@ -2,7 +2,9 @@
 
 #include "check/Verificacao.h"
 #include "model/ClasseNumeroRecibo.h"
+#include "model/ConstantesAno.h"
 #include "model/FichaInformacoesObrigatorias.h"
+#include "util/TClasseStr.h"
 
 #include <stdexcept>
 #include <type_traits>
@@ -101,6 +103,17 @@ void Declaracao::salvarTudo() {
 
 void Declaracao::carregarTudo() {
     percorrer([&](IFichaDeclaracao& ficha) { ficha.carregar(id()); }, [](EtapaPropria) {});
+}
+
+Moeda Declaracao::impostoTabela(Moeda base) {
+    using namespace ConstantesAno;
+    if (base <= LimiteFaixaIsenta) {
+        return 0;
+    }
+    const bool superior = base > LimiteFaixaIntermediaria;
+    const long double aliquota = superior ? AliquotaFaixaSuperior : AliquotaFaixaIntermediaria;
+    const long double parcela = superior ? ParcelaDeduzirFaixaSuperior : ParcelaDeduzirFaixaIntermediaria;
+    return TClasseStr::truncarDuasCasas(static_cast<double>(static_cast<long double>(base) * aliquota - parcela));
 }
 
 Moeda Declaracao::totalBensAnoAnterior() const {

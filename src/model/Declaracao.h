@@ -63,6 +63,11 @@ public:
     // True for a declaration of the complete model.
     virtual bool completa() const = 0;
 
+    // The tax of the progressive table on a base of calculation: 0 up to the upper limit of the exempt
+    // bracket (and for a negative base), else the base times its bracket's rate less the bracket's
+    // deduction, truncated to cents.
+    static Moeda impostoTabela(Moeda base);
+
     // The wealth totals of the assets and debts fichas.
     Moeda totalBensAnoAnterior() const;
     Moeda totalBensAnoAtual() const;

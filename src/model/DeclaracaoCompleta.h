@@ -41,14 +41,44 @@ public:
     // The check of the education counts against the dependents listed and the payments of education
     // (FichaDependentes::verificarInstrucao), as the declaration check runs it.
     void verificarInstrucao(ListaPendencias& lista) const;
+    // The payments of education of dependents and alimony beneficiaries (code "02"); 0 when they sum
+    // below zero.
+    Moeda totalPagamentosInstrucao() const;
+
+    // ---- The computation of the complete model. Nothing is kept: each line reads the fichas again,
+    // and each is truncated to cents. ----
+
+    // The holder's and the dependents' income from legal entities, the year's income from individuals
+    // and from abroad, and the rural result when it is positive.
+    Moeda totalRendimentosTributaveis() const;
+
+    // The deductions, in the order they are added up.
+    // Official social security: of the statements of legal entities and of the monthly income.
+    Moeda deducaoPrevidenciaOficial() const;
+    Moeda deducaoDependentes() const;
+    // Education: code "02" up to the limit per dependent and alimony beneficiary declared with
+    // education expenses, plus code "01" up to the limit of one person.
+    Moeda deducaoInstrucao() const;
+    // Medical expenses (codes "03" and "04") and court-ordered alimony (code "05"), without limit.
+    Moeda deducaoMedicas() const;
+    Moeda deducaoPensao() const;
+    // Professional expenses: the year's livro caixa.
+    Moeda deducaoLivroCaixa() const;
+    // Private pension and FAPI (codes "06" and "07") within 12% of the taxable income.
+    Moeda deducaoPrevidenciaPrivada() const;
+    Moeda totalDeducoes() const;
+
+    // The taxable income less the deductions; 0 when negative.
+    Moeda baseCalculo() const;
+    // Incentive donations (codes "08", "09" and "10") within 6% of the tax of the table on the base.
+    Moeda deducaoIncentivo() const;
 
 protected:
     void verificarPropria(EtapaPropria etapa, ListaPendencias& lista) override;
-    // The payments of education (code "02"), for the check of the education counts; zero until the
-    // payments ficha joins the declaration.
-    virtual Moeda totalPagamentosInstrucao() const { return 0; }
 
 private:
+    CadastroPagamentos& pagamentos() const;
+
     int m_instrucaoDependentes = 0;
     int m_instrucaoAlimentandos = 0;
     Moeda m_impostoPagoExterior = 0;

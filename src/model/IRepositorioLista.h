@@ -8,6 +8,18 @@
 
 #include <memory>
 
+// A new, blank item of ficha D for the declaration: the descriptor's novoItem(id) or novoItem() when it
+// has one (a payment knows its declarant, a statement its holder kind), else a fresh entity.
+template <class D> std::shared_ptr<typename Colecao<D>::T> novoItemDaFicha(const IdDeclaracao& id) {
+    if constexpr (requires { D::novoItem(id); }) {
+        return D::novoItem(id);
+    } else if constexpr (requires { D::novoItem(); }) {
+        return D::novoItem();
+    } else {
+        return std::make_shared<typename Colecao<D>::T>();
+    }
+}
+
 template <class D> class IRepositorioLista {
 public:
     using ColecaoT = Colecao<D>;

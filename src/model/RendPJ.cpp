@@ -2,29 +2,14 @@
 
 #include "model/ValidacaoCampo.h"
 #include "util/Formatador.h"
+#include "util/TClasseStr.h"
 #include "util/Validador.h"
 
-namespace {
-
-// Only the digits of what was typed or imported: masks, blanks and letters go.
-QString digitos(const QString& texto, qsizetype maximo) {
-    QString saida;
-    saida.reserve(texto.size());
-    for (const QChar c : texto) {
-        if (c >= u'0' && c <= u'9') {
-            saida.append(c);
-        }
-    }
-    return saida.left(maximo);
-}
-
-} // namespace
-
-void RendPJ::setCGCCPF(const QString& texto) { m_cgccpf = digitos(texto, 14); }
+void RendPJ::setCGCCPF(const QString& texto) { m_cgccpf = TClasseStr::somenteDigitos(texto, 14); }
 
 QString RendPJ::cgccpfFormatado() const { return Formatador::formatarCPFouCNPJ(m_cgccpf); }
 
-void RendPJ::setCpfBeneficiario(const QString& cpf) { m_cpfBeneficiario = digitos(cpf, 11); }
+void RendPJ::setCpfBeneficiario(const QString& cpf) { m_cpfBeneficiario = TClasseStr::somenteDigitos(cpf, 11); }
 
 void RendPJ::validarCpfBeneficiario(const QString& cpf) {
     ValidacaoCampo::reclassificar<EErroZorb>([&] { Validador::verificarCPF(cpf); });

@@ -248,6 +248,20 @@ QString TClasseStr::removerMascara(const QString& texto) {
     return saida;
 }
 
+QString TClasseStr::somenteDigitos(const QString& texto, qsizetype maximo) {
+    QString saida;
+    saida.reserve(qMin(texto.size(), qMax<qsizetype>(maximo, 0)));
+    for (const QChar c : texto) {
+        if (saida.size() >= maximo) {
+            break;
+        }
+        if (c >= u'0' && c <= u'9') {
+            saida.append(c);
+        }
+    }
+    return saida;
+}
+
 QString TClasseStr::removerCaractere(const QString& texto, QChar c) {
     QString saida = texto;
     saida.remove(c);

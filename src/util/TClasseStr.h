@@ -34,6 +34,8 @@ public:
     static qint32 somarBytes(const QString& texto, qint32 total);
     // Without '-', '.', '/' and '_'.
     static QString removerMascara(const QString& texto);
+    // Only the digits of the text (masks, blanks and letters dropped), at most `maximo` of them.
+    static QString somenteDigitos(const QString& texto, qsizetype maximo);
     static QString removerCaractere(const QString& texto, QChar c);
     // 11 characters in the CPF form, 14 in the CNPJ form, anything else unchanged (no mask removal).
     static QString formatarCPFouCNPJ(const QString& texto);

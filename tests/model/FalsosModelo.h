@@ -37,6 +37,8 @@ public:
         {TabelaCodigo::TipoDivida, {u"11"_s, u"16"_s}},
         {TabelaCodigo::Paises, {u"005"_s, u"105"_s, u"249"_s}},
         {TabelaCodigo::Dependencias, {u"11"_s, u"21"_s, u"31"_s}},
+        {TabelaCodigo::TipoPagamentos,
+         {u"01"_s, u"02"_s, u"03"_s, u"04"_s, u"05"_s, u"06"_s, u"07"_s, u"08"_s, u"09"_s, u"10"_s}},
     };
     // Every question asked, in order.
     std::vector<std::pair<TabelaCodigo, QString>> consultas;
@@ -121,6 +123,8 @@ struct CadastrosMemoria {
     }();
     std::shared_ptr<RepositorioListaMemoria<FichaDependentes>> dependentes =
         std::make_shared<RepositorioListaMemoria<FichaDependentes>>();
+    std::shared_ptr<RepositorioListaMemoria<FichaPagamentos>> pagamentos =
+        std::make_shared<RepositorioListaMemoria<FichaPagamentos>>();
     std::shared_ptr<RepositorioEntidadeMemoria<FichaRendImpostoPago>> rendImpostoPago =
         std::make_shared<RepositorioEntidadeMemoria<FichaRendImpostoPago>>();
 
@@ -135,6 +139,7 @@ struct CadastrosMemoria {
                                                     std::make_shared<CadastroLista<FichaRendPJDependentes>>(rendPJDependentes));
         c.rendPF = std::make_shared<CadastroRendimentosPFExterior>(rendPF);
         c.dependentes = std::make_shared<CadastroDependentes>(dependentes);
+        c.pagamentos = std::make_shared<CadastroPagamentos>(pagamentos);
         c.rendImpostoPago = std::make_shared<CadastroRendImpostoPago>(rendImpostoPago);
         return c;
     }

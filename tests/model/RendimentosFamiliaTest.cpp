@@ -381,6 +381,12 @@ protected:
         TabelaMensal::linhaDoMes(*memoria.rendPF->colecao, 4)->setLivroCaixa(500);
         memoria.dependentes->colecao->adicionar(novoDependente(u"11"_s, QString(), QDate(2000, 1, 1)));
         memoria.rendImpostoPago->entidade->setRendTribPFImpPago(-1);
+        auto pagamento = std::make_shared<Pagamento>(kCpf);
+        pagamento->setCodigo(u"99"_s);
+        pagamento->setNome(u"Escola"_s);
+        pagamento->setNIBeneficiario(kCnpj);
+        pagamento->setValorPago(10);
+        memoria.pagamentos->colecao->adicionar(pagamento);
     }
 
     static QStringList fichasEmOrdem(Declaracao& d) {
@@ -411,6 +417,7 @@ TEST_F(OrdemVerificacao, CompleteDeclaration) {
                   u"Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior|LivroCaixa"_s,
                   u"Dependentes|Nome do Dependente"_s,
                   u"Dependentes|Quantidade de dependentes com despesa de instrução"_s,
+                  u"Pagamentos e Doações Efetuados|Código do Pagamento"_s,
               }));
 }
 

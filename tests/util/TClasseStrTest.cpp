@@ -109,6 +109,9 @@ TEST(TClasseStr, BlanksAndMasks) {
     EXPECT_EQ(TClasseStr::removerMascara(u"1_/2_/2003"_s), u"122003"_s);
     EXPECT_EQ(TClasseStr::removerMascara(u"a b,c"_s), u"a b,c"_s);
     EXPECT_EQ(TClasseStr::removerCaractere(u"1;2;;3"_s, u';'), u"123"_s);
+    EXPECT_EQ(TClasseStr::somenteDigitos(u" 11.222.333/0001-81 x"_s, 14), u"11222333000181"_s);
+    EXPECT_EQ(TClasseStr::somenteDigitos(u"a1b2c3d4"_s, 3), u"123"_s);
+    EXPECT_EQ(TClasseStr::somenteDigitos(u"١٢٣ abc"_s, 14), QString()) << "only the digits 0 to 9";
 }
 
 TEST(TClasseStr, FormatarCPFouCNPJFormatsByLengthWithoutRemovingAMask) {
