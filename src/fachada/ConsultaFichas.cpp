@@ -41,6 +41,7 @@ const std::vector<FichaConsultada>& fichas() {
          }},
         {"RendsPF", acrescentarLista<FichaRendPF>},
         {"Dependentes", acrescentarLista<FichaDependentes>},
+        {"Pagamentos", acrescentarLista<FichaPagamentos>},
         {"Bens", acrescentarLista<FichaBens>},
         {"Dividas", acrescentarLista<FichaDividas>},
         {"Inventariante", acrescentarEntidade<FichaInventariante>},

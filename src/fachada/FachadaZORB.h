@@ -45,6 +45,7 @@ public:
     CadastroRendPJ& rendPJ() const { return *m_cadastros.rendPJ; }
     CadastroRendimentosPFExterior& rendPF() const { return *m_cadastros.rendPF; }
     CadastroDependentes& dependentes() const { return *m_cadastros.dependentes; }
+    CadastroPagamentos& pagamentos() const { return *m_cadastros.pagamentos; }
     CadastroInventariantes& inventariantes() const { return *m_cadastros.inventariantes; }
     CadastroRendImpostoPago& rendImpostoPago() const { return *m_cadastros.rendImpostoPago; }
     // The family of the ficha of descriptor D, for the code written once for every ficha (see

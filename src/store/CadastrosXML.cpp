@@ -32,6 +32,7 @@ CadastrosDeclaracao criar(const std::shared_ptr<RepositorioZORBXML>& repositorio
                                                 lista<CadastroLista<FichaRendPJDependentes>, FichaRendPJDependentes>(repositorio));
     c.rendPF = lista<CadastroRendimentosPFExterior, FichaRendPF>(repositorio);
     c.dependentes = lista<CadastroDependentes, FichaDependentes>(repositorio);
+    c.pagamentos = lista<CadastroPagamentos, FichaPagamentos>(repositorio);
     c.rendImpostoPago = entidade<CadastroRendImpostoPago, FichaRendImpostoPago>(repositorio);
     return c;
 }

@@ -283,6 +283,19 @@ const DescritorXML<Dependente>& dependente() {
     return d;
 }
 
+const DescritorXML<Pagamento>& pagamento() {
+    static const DescritorXML<Pagamento> d = [] {
+        DescritorXML<Pagamento> r("Pagamento");
+        r.texto("Nome", &Pagamento::nome, &Pagamento::setNome)
+            .texto("Codigo", &Pagamento::codigo, &Pagamento::setCodigo)
+            .texto("NIBeneficiario", &Pagamento::niBeneficiario, &Pagamento::setNIBeneficiario)
+            .numero("ValorPago", &Pagamento::valorPago, &Pagamento::setValorPago)
+            .numero("ValorDedutivel", &Pagamento::valorDedutivel, &Pagamento::setValorDedutivel);
+        return r;
+    }();
+    return d;
+}
+
 const DescritorXML<Inventariante>& inventariante() {
     static const DescritorXML<Inventariante> d = [] {
         DescritorXML<Inventariante> r("Inventariante");

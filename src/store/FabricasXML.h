@@ -12,6 +12,7 @@
 #include "model/Dependente.h"
 #include "model/Divida.h"
 #include "model/Inventariante.h"
+#include "model/Pagamento.h"
 #include "model/RendImpostoPago.h"
 #include "model/RendPJ.h"
 #include "model/RendimentoPFExterior.h"
@@ -58,6 +59,8 @@ const DescritorXML<RendimentoPFExterior>& rendimentoPFExterior();
 const DescritorXML<RendimentoDependente>& rendimentoDependente();
 const DescritorXML<RendImpostoPago>& rendImpostoPago();
 const DescritorXML<Dependente>& dependente();
+// "Nome", "Codigo", "NIBeneficiario", "ValorPago", "ValorDedutivel" (the declarant is the section's).
+const DescritorXML<Pagamento>& pagamento();
 const DescritorXML<Inventariante>& inventariante();
 
 } // namespace FabricasXML

@@ -122,7 +122,9 @@ template <class T> struct ConfiguracaoListaXML {
     std::function<QString(const T&)> codigo;
     ArquivoXML arquivo = ArquivoXML::Declaracao;
     DetalheRepositorioXML::LocalizadorPai pai = DetalheRepositorioXML::paiPadrao;
-    std::function<Item()> criarItem;
+    // A fresh item of the declaration to read an element into; by default the descriptor's new item
+    // (novoItemDaFicha).
+    std::function<Item(const IdDeclaracao&)> criarItem;
     // The items as read made into what the section always holds (the twelve months of a month
     // table); by default the items as read.
     std::function<std::vector<Item>(std::vector<Item>)> normalizar;
@@ -142,11 +144,11 @@ public:
     RepositorioListaXML(const std::shared_ptr<IRepositorioZORBXML>& repositorio, Configuracao configuracao)
         : m_repositorio(repositorio), m_cfg(std::move(configuracao)), m_visao(std::make_shared<ColecaoT>()) {
         if (!m_cfg.criarItem) {
-            m_cfg.criarItem = [] { return std::make_shared<T>(); };
+            m_cfg.criarItem = [](const IdDeclaracao& id) { return novoItemDaFicha<D>(id); };
         }
         if (!m_cfg.vazio) {
             const DescritorXML<T>* d = m_cfg.descritor;
-            auto branco = std::shared_ptr<const T>(m_cfg.criarItem());
+            auto branco = std::shared_ptr<const T>(m_cfg.criarItem(IdDeclaracao()));
             m_cfg.vazio = [d, branco](const T& item) { return d->igual(item, *branco); };
         }
         if (!m_cfg.codigo) {
@@ -364,7 +366,7 @@ private:
             std::vector<Item> lidos;
             for (pugi::xml_node n = secao.first_child(); n; n = n.next_sibling()) {
                 if (FerramentasXML::temNomeLocal(n, item)) {
-                    Item novo = m_cfg.criarItem();
+                    Item novo = m_cfg.criarItem(id);
                     m_cfg.descritor->ler(*novo, n);
                     lidos.push_back(std::move(novo));
                 }

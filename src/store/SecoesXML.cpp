@@ -65,7 +65,6 @@ ConfiguracaoListaXML<RendPJ> secaoRendPJ(bool dependente) {
     };
     c.omitirVazios = true;
     c.vazio = [](const RendPJ& r) { return r.vazio(); };
-    c.criarItem = dependente ? &FichaRendPJDependentes::novoItem : &FichaRendPJTitular::novoItem;
     return c;
 }
 
@@ -91,6 +90,13 @@ template <> ConfiguracaoListaXML<Dependente> lista<FichaDependentes>() {
     return secaoLista<Dependente>("Dependentes", "RendTribExclusiva", FabricasXML::dependente(),
                                   QStringLiteral("Dependente"), QStringLiteral("Dependentes"),
                                   &Dependente::vazio);
+}
+
+// A payment is blank with no text and both values 0. The texts name the payments in the plural
+// throughout ("Erro ao Incluir Pagamentos no repositório").
+template <> ConfiguracaoListaXML<Pagamento> lista<FichaPagamentos>() {
+    return secaoLista<Pagamento>("Pagamentos", "Dependentes", FabricasXML::pagamento(), QStringLiteral("Pagamentos"),
+                                 QStringLiteral("Pagamentos"), &Pagamento::vazio);
 }
 
 // An asset is blank with no code, no description, country 0 and both values 0 (its location alone

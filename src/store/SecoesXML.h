@@ -9,6 +9,7 @@
 #include "model/FichaDependentes.h"
 #include "model/FichaDividas.h"
 #include "model/FichaInventariante.h"
+#include "model/FichaPagamentos.h"
 #include "model/FichaRendImpostoPago.h"
 #include "model/FichaRendPF.h"
 #include "model/FichaRendPJ.h"
@@ -29,6 +30,7 @@ template <> ConfiguracaoListaXML<RendPJ> lista<FichaRendPJTitular>();
 template <> ConfiguracaoListaXML<RendPJ> lista<FichaRendPJDependentes>();
 template <> ConfiguracaoListaXML<RendimentoPFExterior> lista<FichaRendPF>();
 template <> ConfiguracaoListaXML<Dependente> lista<FichaDependentes>();
+template <> ConfiguracaoListaXML<Pagamento> lista<FichaPagamentos>();
 template <> ConfiguracaoListaXML<Bem> lista<FichaBens>();
 template <> ConfiguracaoListaXML<Divida> lista<FichaDividas>();
 template <> ConfiguracaoEntidadeXML<Inventariante> entidade<FichaInventariante>();

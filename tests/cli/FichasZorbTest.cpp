@@ -1,4 +1,4 @@
-// `zorb mostrar` and `zorb pendencias` on a declaration whose income, dependents and estate fichas
+// `zorb mostrar` and `zorb pendencias` on a declaration whose income, dependents, payments and estate fichas
 // were written by hand into its file: what the tool prints is what the file holds, field by field,
 // and the check lists the issues of those fichas in the declaration's order.
 #include "AmbienteFerramenta.h"
@@ -17,7 +17,7 @@ protected:
         pugi::xml_document doc;
         ASSERT_TRUE(doc.load_file(caminho.constData()));
         pugi::xml_node raiz = doc.document_element();
-        for (const char* nome : {"RendsPJ", "RendsPF", "Dependentes", "Inventariante", "RendImpostoPago"}) {
+        for (const char* nome : {"RendsPJ", "RendsPF", "Dependentes", "Pagamentos", "Inventariante", "RendImpostoPago"}) {
             while (pugi::xml_node velho = raiz.child(nome)) {
                 raiz.remove_child(velho);
             }
@@ -48,6 +48,9 @@ const QString kSecoes = QStringLiteral(
     "DeducaoDependentes=\"150\" PensaoAlimenticia=\"0\" LivroCaixa=\"0\" CarneLeao=\"0\"/></RendsPF>"
     "<Dependentes><Dependente Codigo=\"21\" CPF=\"11144477735\" Nome=\"Ana Souza\" DataNascimento=\"02/01/2000\"/>"
     "<Dependente Codigo=\"21\" CPF=\"\" Nome=\"Bia Souza\" DataNascimento=\"\"/></Dependentes>"
+    "<Pagamentos><Pagamento Nome=\"Escola A\" Codigo=\"01\" NIBeneficiario=\"11222333000181\" ValorPago=\"1000,5\" "
+    "ValorDedutivel=\"0\"/><Pagamento Nome=\"\" Codigo=\"03\" NIBeneficiario=\"\" ValorPago=\"5\" ValorDedutivel=\"1\"/>"
+    "</Pagamentos>"
     "<Inventariante CPFInventariante=\"11144477735\" NomeInventariante=\"\" EndInventariante=\"Rua A\"/>"
     "<RendImpostoPago RendTribPFImpPago=\"12,3\" ImpComplementarPFImpPago=\"0\" RendTribIsenNTribPFImpPago=\"0\" "
     "RendTribExclPFImpPago=\"0\" RendTribExcl13Titular=\"1\" RendTribExcl13Dependentes=\"0\">"
@@ -74,6 +77,9 @@ TEST_F(FichasZorb, ShowPrintsWhatEachFichaHoldsAndWritesNothing) {
     EXPECT_EQ(mostrar(CpfB, QStringLiteral("DEPENDENTES")),
               QStringList({QStringLiteral("21\t11144477735\tAna Souza\t02/01/2000"),
                            QStringLiteral("21\t\tBia Souza\t")}));
+    EXPECT_EQ(mostrar(CpfB, QStringLiteral("Pagamentos")),
+              QStringList({QStringLiteral("Escola A\t01\t11222333000181\t1000,50\t0,00"),
+                           QStringLiteral("\t03\t\t5,00\t1,00")}));
     EXPECT_EQ(mostrar(CpfB, QStringLiteral("Inventariante")), QStringList{QStringLiteral("11144477735\t\tRua A")});
     EXPECT_EQ(mostrar(CpfB, QStringLiteral("RendImpostoPago")),
               QStringList{QStringLiteral("12,30\t0,00\t0,00\t0,00\t1,00\t0,00")});
@@ -90,7 +96,8 @@ TEST_F(FichasZorb, ShowRefusesAnUnknownFichaAndAnUnknownDeclaration) {
     EXPECT_EQ(zorb({QStringLiteral("mostrar"), CpfA, QStringLiteral("RendsPJ")}).codigo, 1);
     const Resultado ajuda = zorb({QStringLiteral("mostrar"), QStringLiteral("--help")});
     EXPECT_EQ(ajuda.codigo, 0);
-    for (const char* ficha : {"RendsPJ", "RendsPF", "Dependentes", "Inventariante", "RendImpostoPago", "Bens", "Dividas"}) {
+    for (const char* ficha :
+         {"RendsPJ", "RendsPF", "Dependentes", "Pagamentos", "Inventariante", "RendImpostoPago", "Bens", "Dividas"}) {
         EXPECT_TRUE(ajuda.saida.contains(QString::fromLatin1(ficha))) << ficha;
     }
 }
@@ -115,6 +122,7 @@ TEST_F(FichasZorb, CheckListsTheIssuesOfTheseFichasInOrder) {
                   QStringLiteral("ERRO|Rendimentos Tributáveis Recebidos de PJ pelos Dependentes|1|CPF do dependente"),
                   QStringLiteral("ERRO|Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior|2|Dependentes"),
                   QStringLiteral("ERRO|Dependentes|2|Data de Nascimento"),
+                  QStringLiteral("ERRO|Pagamentos e Doações Efetuados|2|Nome do Beneficiário"),
               }))
         << r.saida.toStdString();
 }

@@ -13,6 +13,7 @@
 #include "model/FichaBens.h"
 #include "model/FichaDependentes.h"
 #include "model/FichaDividas.h"
+#include "model/FichaPagamentos.h"
 #include "model/Ordenacao.h"
 #include "store/SecoesXML.h"
 
@@ -53,6 +54,20 @@ template <> struct Amostra<FichaDependentes> {
         d.setDataNascimento(QDate(2000, 1, n));
     }
     static void estragar(Dependente& d) { d.setNome(QString()); }
+};
+
+// The inclusion text names the payments in the plural too.
+template <> struct Amostra<FichaPagamentos> {
+    static inline const QString Singular = u"Pagamentos"_s;
+    static inline const QString Plural = u"Pagamentos"_s;
+    static void preencher(Pagamento& p, int n) {
+        p.setCodigo(u"%1"_s.arg(n % 10 + 1, 2, 10, QChar(u'0')));
+        p.setNome(u"Beneficiário Número %1, com acentuação"_s.arg(n));
+        p.setNIBeneficiario(u"11222333000181"_s);
+        p.setValorPago(1000.25 * n);
+        p.setValorDedutivel(n);
+    }
+    static void estragar(Pagamento& p) { p.setCodigo(QString()); }
 };
 
 // Item number n of a sample, every one different, each passing the ficha's check.
@@ -120,7 +135,7 @@ protected:
     std::shared_ptr<RepositorioListaXML<D>> secao;
 };
 
-using FichasLista = ::testing::Types<FichaBens, FichaDividas, FichaDependentes>;
+using FichasLista = ::testing::Types<FichaBens, FichaDividas, FichaDependentes, FichaPagamentos>;
 TYPED_TEST_SUITE(ContratoFichaLista, FichasLista);
 
 TYPED_TEST(ContratoFichaLista, ItemsSavedAreReadBackEqualInFileOrder) {

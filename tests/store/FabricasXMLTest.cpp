@@ -222,6 +222,18 @@ TEST(FabricasXML, BemAndDividaAttributesAndRoundTrip) {
               "ValorAnoAtual=\"12,34\"/>");
 }
 
+TEST(FabricasXML, PagamentoAttributesInOrderAndRoundTrip) {
+    Pagamento p(QStringLiteral("11144477735"));
+    p.setNome(QStringLiteral("Clínica & Filhos \"Saúde\""));
+    p.setCodigo(QStringLiteral("03"));
+    p.setNIBeneficiario(QStringLiteral("11.222.333/0001-81"));
+    p.setValorPago(1234.5);
+    p.setValorDedutivel(0.25);
+    EXPECT_EQ(idaEVolta(FabricasXML::pagamento(), p, novo<Pagamento>),
+              "<Pagamento Nome=\"Clínica &amp; Filhos &quot;Saúde&quot;\" Codigo=\"03\" NIBeneficiario=\"11222333000181\" "
+              "ValorPago=\"1234,5\" ValorDedutivel=\"0,25\"/>");
+}
+
 TEST(FabricasXML, BadValuesAreReadFieldByField) {
     pugi::xml_document doc;
     Bem b;
