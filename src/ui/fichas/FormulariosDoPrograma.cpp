@@ -11,6 +11,7 @@
 #include "ui/formularios/TfmRendImpPago.h"
 #include "ui/formularios/TfmRendPF.h"
 #include "ui/formularios/TfmInventariante.h"
+#include "ui/formularios/TfmPagtos.h"
 
 // Every ficha form of the program, by class name. A tree node whose form is not listed here shows
 // a placeholder saying the ficha is not available yet.
@@ -25,6 +26,7 @@ void registrarFormulariosDoPrograma(RegistroFormularios& registro) {
     registro.registrar(TfmImpPago::Classe, [] { return new TfmImpPago; });
     registro.registrar(TfmRendImpPago::Classe, [] { return new TfmRendImpPago; });
     registro.registrar(TFMDependentes::Classe, [] { return new TFMDependentes; });
+    registro.registrar(TfmPagtos::Classe, [] { return new TfmPagtos; });
     registro.registrar(TfmConjuge::Classe, [] { return new TfmConjuge; });
     registro.registrar(TfmInventariante::Classe, [] { return new TfmInventariante; });
 }

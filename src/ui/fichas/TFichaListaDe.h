@@ -91,14 +91,8 @@ protected:
     virtual void aoCarregar(const IdDeclaracao& /*id*/) {}
     // Fills the code drop-downs (once; they keep their rows).
     virtual void preencherTabelas() {}
-    // A new, blank record for the declaration: the descriptor's novoItem() when it has one.
-    virtual Item novoItem() {
-        if constexpr (requires { D::novoItem(); }) {
-            return D::novoItem();
-        } else {
-            return std::make_shared<T>();
-        }
-    }
+    // A new, blank record for the declaration: the descriptor's new item (novoItemDaFicha).
+    virtual Item novoItem() { return novoItemDaFicha<D>(this->idAtual()); }
     // The code of a record, for the search by code: the entity's codigo() when it has one.
     virtual QString codigoDe(const T& item) const {
         if constexpr (requires { item.codigo(); }) {

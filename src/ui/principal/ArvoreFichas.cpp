@@ -34,7 +34,7 @@ std::span<const Linha> linhasCompleta() {
         {1, u"Rend. Sujeitos à Trib. Exclusiva/Definitiva", u"TfmTribExcl"},
         {1, FichaImpostoPago::Nome, u"TfmImpPago"},
         {1, FichaDependentes::Nome, u"TFMDependentes"},
-        {1, u"Pagamentos e Doações Efetuados", u"TfmPagtos"},
+        {1, FichaPagamentos::Nome, u"TfmPagtos"},
         {1, FichaBens::Nome, u"TfmBens"},
         {1, FichaDividas::Nome, u"TfmDividas"},
         {1, FichaConjuge::Nome, u"TfmConjuge"},
