@@ -7,7 +7,6 @@
 #include "util/TClasseStr.h"
 
 #include <algorithm>
-#include <cmath>
 
 void FichaPagamentos::verificarItem(const Pagamento& pagamento, int numero, ListaPendencias& lista) {
     const auto executar = [&](const QString& campo, auto&& verificacao) {
