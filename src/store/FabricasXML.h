@@ -13,6 +13,8 @@
 #include "model/Divida.h"
 #include "model/Inventariante.h"
 #include "model/RendImpostoPago.h"
+#include "model/RendIsentosNaoTributaveis.h"
+#include "model/RendTribExclusiva.h"
 #include "model/RendPJ.h"
 #include "model/RendimentoPFExterior.h"
 #include "model/Endereco.h"
@@ -57,6 +59,10 @@ const DescritorXML<RendimentoPFExterior>& rendimentoPFExterior();
 // "CPF", "Rendimento": one amount of a dependent, under the element name its list gives.
 const DescritorXML<RendimentoDependente>& rendimentoDependente();
 const DescritorXML<RendImpostoPago>& rendImpostoPago();
+// RendimentosIsento and RendTribExclusiva: the typed amounts, then one element per dependent
+// (LucroIsentoDependente, ExclusivosDependente) right inside the section.
+const DescritorXML<RendIsentosNaoTributaveis>& rendimentosIsento();
+const DescritorXML<RendTribExclusiva>& rendTribExclusiva();
 const DescritorXML<Dependente>& dependente();
 const DescritorXML<Inventariante>& inventariante();
 

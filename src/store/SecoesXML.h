@@ -10,8 +10,10 @@
 #include "model/FichaDividas.h"
 #include "model/FichaInventariante.h"
 #include "model/FichaRendImpostoPago.h"
+#include "model/FichaRendIsentos.h"
 #include "model/FichaRendPF.h"
 #include "model/FichaRendPJ.h"
+#include "model/FichaRendTribExclusiva.h"
 #include "store/RepositorioEntidadeXML.h"
 #include "store/RepositorioListaXML.h"
 
@@ -28,6 +30,8 @@ template <> ConfiguracaoEntidadeXML<Contribuinte> entidade<FichaContribuinte>();
 template <> ConfiguracaoListaXML<RendPJ> lista<FichaRendPJTitular>();
 template <> ConfiguracaoListaXML<RendPJ> lista<FichaRendPJDependentes>();
 template <> ConfiguracaoListaXML<RendimentoPFExterior> lista<FichaRendPF>();
+template <> ConfiguracaoEntidadeXML<RendIsentosNaoTributaveis> entidade<FichaRendIsentos>();
+template <> ConfiguracaoEntidadeXML<RendTribExclusiva> entidade<FichaRendTribExclusiva>();
 template <> ConfiguracaoListaXML<Dependente> lista<FichaDependentes>();
 template <> ConfiguracaoListaXML<Bem> lista<FichaBens>();
 template <> ConfiguracaoListaXML<Divida> lista<FichaDividas>();
