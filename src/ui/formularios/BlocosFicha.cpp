@@ -133,7 +133,7 @@ void montarLinhaNumerada(QGridLayout* grade, int linha, const QString& numero, c
                          QWidget* campo) {
     QWidget* pai = grade->parentWidget();
     auto* rotuloNumero = new QLabel(numero, pai);
-    rotuloNumero->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    rotuloNumero->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto* rotulo = new QLabel(legenda, pai);
     rotulo->setWordWrap(true);
     rotulo->setBuddy(campo);
