@@ -400,6 +400,12 @@ const std::vector<ComandoZorb>& todos() {
              "informadas); true/false; textos como estão (TAB e quebras de linha viram brancos).\n"
              "RendsPJ lista os rendimentos do titular e depois os dos dependentes, que têm ainda\n"
              "EhDependente e CpfBeneficiario. RendsPF tem sempre os doze meses.\n"
+             "RendimentosIsento e RendTribExclusiva têm, depois da linha dos valores informados, uma\n"
+             "linha de totais e uma linha por dependente (CPF, rendimento). Totais de RendimentosIsento:\n"
+             "ganhos de capital informados, ganhos de capital transportados, parcela isenta da atividade\n"
+             "rural, rendimentos dos dependentes, total. Totais de RendTribExclusiva: 13º salário do\n"
+             "titular, ganhos de capital, ganhos em moeda estrangeira (bens e espécie), renda variável,\n"
+             "dependentes (13º salário e lista), subtotal, total.\n"
              "FICHA é o nome da seção no arquivo, em maiúsculas ou minúsculas: ") +
              juntar(ConsultaFichas::nomes()) + QStringLiteral(".\n"),
          {},

@@ -2,7 +2,9 @@
 
 #include "fachada/FachadaZORB.h"
 #include "model/Ordenacao.h"
+#include "store/FabricasXML.h"
 #include "store/SecoesXML.h"
+#include "util/TClasseStr.h"
 
 #include <functional>
 
@@ -27,6 +29,42 @@ template <class D> void acrescentarEntidade(FachadaZORB& fachada, const IdDeclar
     }
 }
 
+// An amount as the attributes are shown: two decimals, a decimal comma.
+QString valor(Moeda v) { return TClasseStr::textoFixo(v, 15, 2); }
+
+// One line per dependent: the CPF and the amount.
+void acrescentarDependentes(const RendimentosDependentes& lista, Linhas& linhas) {
+    for (const RendimentoDependente& r : lista) {
+        linhas.append(FabricasXML::rendimentoDependente().textos(r));
+    }
+}
+
+// The typed values, the line of totals (the exempt capital gains typed and carried, the exempt part
+// of the rural result, the dependents' income, the total), then the dependents.
+void acrescentarIsentos(FachadaZORB& f, const IdDeclaracao& id, Linhas& linhas) {
+    acrescentarEntidade<FichaRendIsentos>(f, id, linhas);
+    CadastroRendIsentosNaoTributaveis& c = f.rendIsentos();
+    linhas.append({valor(c.ganhosCapitalInformados(id).total()), valor(c.ganhosCapitalTransportados(id).total()),
+                   valor(c.parcelaIsentaRural(id)), valor(c.rendimentosDependentes(id)), valor(c.total(id))});
+    if (const auto rend = c.recuperar(id)) {
+        acrescentarDependentes(rend->lucroIsentoDependente(), linhas);
+    }
+}
+
+// The typed values, the line of totals (the 13th salary of the holder, the capital gains, the
+// foreign-currency gains on assets and in cash, the variable income, the dependents, the subtotal,
+// the total), then the dependents.
+void acrescentarTribExclusiva(FachadaZORB& f, const IdDeclaracao& id, Linhas& linhas) {
+    acrescentarEntidade<FichaRendTribExclusiva>(f, id, linhas);
+    CadastroRendTribExclusiva& c = f.rendTribExclusiva();
+    linhas.append({valor(c.decimoTerceiroTitular(id)), valor(c.ganhoCapital(id)), valor(c.ganhoMoedaEstrangeiraBens(id)),
+                   valor(c.ganhoMoedaEstrangeiraEspecie(id)), valor(c.rendaVariavel(id)), valor(c.dependentes(id)),
+                   valor(c.subtotal(id)), valor(c.total(id))});
+    if (const auto rend = c.recuperar(id)) {
+        acrescentarDependentes(rend->exclusivosDependente(), linhas);
+    }
+}
+
 struct FichaConsultada {
     const char* secao;
     std::function<void(FachadaZORB&, const IdDeclaracao&, Linhas&)> acrescentar;
@@ -40,6 +78,8 @@ const std::vector<FichaConsultada>& fichas() {
              acrescentarLista<FichaRendPJDependentes>(f, id, l);
          }},
         {"RendsPF", acrescentarLista<FichaRendPF>},
+        {"RendimentosIsento", acrescentarIsentos},
+        {"RendTribExclusiva", acrescentarTribExclusiva},
         {"Dependentes", acrescentarLista<FichaDependentes>},
         {"Pagamentos", acrescentarLista<FichaPagamentos>},
         {"Bens", acrescentarLista<FichaBens>},

@@ -20,7 +20,9 @@ QStringList nomes();
 
 // The lines of the ficha whose section element is `secao` (any letter case): one per stored item,
 // one for a single-record ficha; none when no ficha has that section. The income from legal
-// entities lists the holder's statements first, then the dependents'.
+// entities lists the holder's statements first, then the dependents'. The exempt and the
+// exclusively-taxed income add, after their line, a line of their totals and one line per dependent
+// (CPF, amount).
 std::optional<QList<QStringList>> linhas(FachadaZORB& fachada, const IdDeclaracao& id, const QString& secao);
 
 } // namespace ConsultaFichas

@@ -44,6 +44,8 @@ public:
     CadastroDividas& dividas() const { return *m_cadastros.dividas; }
     CadastroRendPJ& rendPJ() const { return *m_cadastros.rendPJ; }
     CadastroRendimentosPFExterior& rendPF() const { return *m_cadastros.rendPF; }
+    CadastroRendIsentosNaoTributaveis& rendIsentos() const { return *m_cadastros.rendIsentos; }
+    CadastroRendTribExclusiva& rendTribExclusiva() const { return *m_cadastros.rendTribExclusiva; }
     CadastroDependentes& dependentes() const { return *m_cadastros.dependentes; }
     CadastroPagamentos& pagamentos() const { return *m_cadastros.pagamentos; }
     CadastroInventariantes& inventariantes() const { return *m_cadastros.inventariantes; }

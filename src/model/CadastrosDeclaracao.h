@@ -14,8 +14,10 @@
 #include "model/FichaInventariante.h"
 #include "model/FichaPagamentos.h"
 #include "model/FichaRendImpostoPago.h"
+#include "model/FichaRendIsentos.h"
 #include "model/FichaRendPF.h"
 #include "model/FichaRendPJ.h"
+#include "model/FichaRendTribExclusiva.h"
 #include "model/Transportes.h"
 #include "util/Excecoes.h"
 
@@ -45,6 +47,9 @@ public:
     // The holder's and the dependents' income from legal entities.
     std::shared_ptr<CadastroRendPJ> rendPJ;
     std::shared_ptr<CadastroRendimentosPFExterior> rendPF;
+    // Exempt and exclusively-taxed income of the complete model, which read the values carried in.
+    std::shared_ptr<CadastroRendIsentosNaoTributaveis> rendIsentos;
+    std::shared_ptr<CadastroRendTribExclusiva> rendTribExclusiva;
     std::shared_ptr<CadastroDependentes> dependentes;
     std::shared_ptr<CadastroPagamentos> pagamentos;
     std::shared_ptr<CadastroRendImpostoPago> rendImpostoPago;
@@ -67,7 +72,8 @@ public:
         visitar(rendPJ->dependentes(), ModeloFicha::Ambos);
         // Variable income comes here (both models).
         visitar(exigir(rendPF, u"rendimentos de PF e do exterior"), ModeloFicha::Completa);
-        // Exempt and exclusively-taxed income come here (complete model).
+        visitar(exigir(rendIsentos, u"rendimentos isentos e não-tributáveis"), ModeloFicha::Completa);
+        visitar(exigir(rendTribExclusiva, u"rendimentos sujeitos à tributação exclusiva"), ModeloFicha::Completa);
         visitar(EtapaPropria::ImpostoPago, ModeloFicha::Completa);
         visitar(EtapaPropria::LimiteLivroCaixa, ModeloFicha::Completa);
         visitar(exigir(dependentes, u"dependentes"), ModeloFicha::Completa);

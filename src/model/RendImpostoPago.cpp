@@ -1,13 +1,5 @@
 #include "model/RendImpostoPago.h"
 
-Moeda totalRendimentosDependentes(const RendimentosDependentes& lista) {
-    long double total = 0;
-    for (const RendimentoDependente& r : lista) {
-        total += r.rendimento();
-    }
-    return static_cast<Moeda>(total);
-}
-
 Moeda RendImpostoPago::rendExclusivosTitular() const {
     return static_cast<Moeda>(static_cast<long double>(m_rendExclusivos) + m_decimoTerceiroTitular);
 }

@@ -48,6 +48,3 @@ private:
     RendimentosDependentes m_isentosDependente;
     RendimentosDependentes m_exclusivosDependente;
 };
-
-// The total of a list of dependents' income (a plain sum).
-Moeda totalRendimentosDependentes(const RendimentosDependentes& lista);

@@ -3,8 +3,17 @@
 #include "check/Verificacao.h"
 #include "util/Validador.h"
 
+Moeda totalRendimentosDependentes(const RendimentosDependentes& lista) {
+    long double total = 0;
+    for (const RendimentoDependente& r : lista) {
+        total += r.rendimento();
+    }
+    return static_cast<Moeda>(total);
+}
+
 void verificarRendimentosDependentes(const RendimentosDependentes& lista, const QString& rotulo,
-                                     const QString& ficha, ListaPendencias& pendencias) {
+                                     const QString& ficha, ListaPendencias& pendencias,
+                                     RotuloNaMensagem comRotulo) {
     int numero = 0;
     for (const RendimentoDependente& r : lista) {
         Verificacao::executar(pendencias, numero++, rotulo, ficha, [&] {
@@ -16,7 +25,10 @@ void verificarRendimentosDependentes(const RendimentosDependentes& lista, const 
                 if (cpf >= 0) {
                     mensagem.insert(cpf + 3, QStringLiteral(" do dependente"));
                 }
-                throw EErroZorb(mensagem + QStringLiteral(" em ") + rotulo);
+                if (comRotulo == RotuloNaMensagem::Sim) {
+                    mensagem += QStringLiteral(" em ") + rotulo;
+                }
+                throw EErroZorb(mensagem);
             }
         });
     }

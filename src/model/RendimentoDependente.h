@@ -31,9 +31,15 @@ private:
 
 using RendimentosDependentes = std::vector<RendimentoDependente>;
 
+// The total of a list of dependents' income (a plain sum).
+Moeda totalRendimentosDependentes(const RendimentosDependentes& lista);
+
+// Whether the message of a dependent's CPF issue names the list after it.
+enum class RotuloNaMensagem { Nao, Sim };
 
 // The check of a list of dependents' income, entries numbered from 0: each CPF with the CPF check,
 // a failure being an error whose message is the check's with " do dependente" after its first
-// "CPF", then " em " and the list's label (which is also the field).
+// "CPF" (followed by " em " and the list's label when asked), on the list's label as the field.
 void verificarRendimentosDependentes(const RendimentosDependentes& lista, const QString& rotulo,
-                                     const QString& ficha, ListaPendencias& pendencias);
+                                     const QString& ficha, ListaPendencias& pendencias,
+                                     RotuloNaMensagem comRotulo = RotuloNaMensagem::Sim);

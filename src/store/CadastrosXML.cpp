@@ -31,6 +31,12 @@ CadastrosDeclaracao criar(const std::shared_ptr<RepositorioZORBXML>& repositorio
     c.rendPJ = std::make_shared<CadastroRendPJ>(lista<CadastroLista<FichaRendPJTitular>, FichaRendPJTitular>(repositorio),
                                                 lista<CadastroLista<FichaRendPJDependentes>, FichaRendPJDependentes>(repositorio));
     c.rendPF = lista<CadastroRendimentosPFExterior, FichaRendPF>(repositorio);
+    // These two take the links of c.origens when built: a link is set before them. Each gives zero
+    // until its statement exists.
+    c.rendIsentos = std::make_shared<CadastroRendIsentosNaoTributaveis>(
+        SecoesXML::criarEntidade<FichaRendIsentos>(repositorio), c.origens);
+    c.rendTribExclusiva = std::make_shared<CadastroRendTribExclusiva>(
+        SecoesXML::criarEntidade<FichaRendTribExclusiva>(repositorio), c.origens, c.rendPJ);
     c.dependentes = lista<CadastroDependentes, FichaDependentes>(repositorio);
     c.pagamentos = lista<CadastroPagamentos, FichaPagamentos>(repositorio);
     c.rendImpostoPago = entidade<CadastroRendImpostoPago, FichaRendImpostoPago>(repositorio);

@@ -271,6 +271,44 @@ const DescritorXML<RendImpostoPago>& rendImpostoPago() {
     return d;
 }
 
+const DescritorXML<RendIsentosNaoTributaveis>& rendimentosIsento() {
+    static const DescritorXML<RendIsentosNaoTributaveis> d = [] {
+        using R = RendIsentosNaoTributaveis;
+        DescritorXML<R> r("RendimentosIsento");
+        r.texto("IsentoDescricao", &R::isentoDescricao, &R::setIsentoDescricao)
+            .numero("IsentoLucros", &R::isentoLucros, &R::setIsentoLucros)
+            .numero("IsentoIndenizacao", &R::isentoIndenizacao, &R::setIsentoIndenizacao)
+            .numero("IsentoPeculio", &R::isentoPeculio, &R::setIsentoPeculio)
+            .numero("IsentoAposentadoria", &R::isentoAposentadoria, &R::setIsentoAposentadoria)
+            .numero("IsentoPoupanca", &R::isentoPoupanca, &R::setIsentoPoupanca)
+            .numero("IsentoPensao", &R::isentoPensao, &R::setIsentoPensao)
+            .numero("IsentoPatrimonio", &R::isentoPatrimonio, &R::setIsentoPatrimonio)
+            .numero("IsentoOutros", &R::isentoOutros, &R::setIsentoOutros)
+            .numero("AvisoUnico", &R::avisoUnico, &R::setAvisoUnico)
+            .numero("AvisoMoeda", &R::avisoMoeda, &R::setAvisoMoeda)
+            .numero("AvisoPequeno", &R::avisoPequeno, &R::setAvisoPequeno)
+            .numero("AvisoOutros", &R::avisoOutros, &R::setAvisoOutros)
+            .lista(nullptr, "LucroIsentoDependente", rendimentoDependente(), &R::lucroIsentoDependente,
+                   &R::setLucroIsentoDependente);
+        return r;
+    }();
+    return d;
+}
+
+const DescritorXML<RendTribExclusiva>& rendTribExclusiva() {
+    static const DescritorXML<RendTribExclusiva> d = [] {
+        using R = RendTribExclusiva;
+        DescritorXML<R> r("RendTribExclusiva");
+        r.numero("RendAplicacoesFinanceiras", &R::rendAplicacoesFinanceiras, &R::setRendAplicacoesFinanceiras)
+            .numero("Outros", &R::outros, &R::setOutros)
+            .texto("DescricaoOutros", &R::descricaoOutros, &R::setDescricaoOutros)
+            .lista(nullptr, "ExclusivosDependente", rendimentoDependente(), &R::exclusivosDependente,
+                   &R::setExclusivosDependente);
+        return r;
+    }();
+    return d;
+}
+
 const DescritorXML<Dependente>& dependente() {
     static const DescritorXML<Dependente> d = [] {
         DescritorXML<Dependente> r("Dependente");

@@ -14,6 +14,8 @@
 #include "model/Inventariante.h"
 #include "model/Pagamento.h"
 #include "model/RendImpostoPago.h"
+#include "model/RendIsentosNaoTributaveis.h"
+#include "model/RendTribExclusiva.h"
 #include "model/RendPJ.h"
 #include "model/RendimentoPFExterior.h"
 #include "model/Endereco.h"
@@ -58,6 +60,10 @@ const DescritorXML<RendimentoPFExterior>& rendimentoPFExterior();
 // "CPF", "Rendimento": one amount of a dependent, under the element name its list gives.
 const DescritorXML<RendimentoDependente>& rendimentoDependente();
 const DescritorXML<RendImpostoPago>& rendImpostoPago();
+// RendimentosIsento and RendTribExclusiva: the typed amounts, then one element per dependent
+// (LucroIsentoDependente, ExclusivosDependente) right inside the section.
+const DescritorXML<RendIsentosNaoTributaveis>& rendimentosIsento();
+const DescritorXML<RendTribExclusiva>& rendTribExclusiva();
 const DescritorXML<Dependente>& dependente();
 // "Nome", "Codigo", "NIBeneficiario", "ValorPago", "ValorDedutivel" (the declarant is the section's).
 const DescritorXML<Pagamento>& pagamento();

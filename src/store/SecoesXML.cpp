@@ -85,6 +85,26 @@ template <> ConfiguracaoListaXML<RendimentoPFExterior> lista<FichaRendPF>() {
     return c;
 }
 
+// The section's texts say "não Tributáveis", but the one of a failed load says "Não Tributáveis".
+template <> ConfiguracaoEntidadeXML<RendIsentosNaoTributaveis> entidade<FichaRendIsentos>() {
+    ConfiguracaoEntidadeXML<RendIsentosNaoTributaveis> c;
+    c.secao = QStringLiteral("RendimentosIsento");
+    c.ancora = "RendsPF";
+    c.descritor = &FabricasXML::rendimentosIsento();
+    c.textos = TextosRepositorioEntidade::de(QStringLiteral("Rendimentos Isentos e não Tributáveis"));
+    c.textos.recuperando = QStringLiteral("Erro recuperando cache local de Rendimentos Isentos e Não Tributáveis");
+    return c;
+}
+
+template <> ConfiguracaoEntidadeXML<RendTribExclusiva> entidade<FichaRendTribExclusiva>() {
+    ConfiguracaoEntidadeXML<RendTribExclusiva> c;
+    c.secao = QStringLiteral("RendTribExclusiva");
+    c.ancora = "RendimentosIsento";
+    c.descritor = &FabricasXML::rendTribExclusiva();
+    c.textos = TextosRepositorioEntidade::de(QStringLiteral("Rendimentos Sujeitos à Tributação Exclusiva"));
+    return c;
+}
+
 // A dependent is blank with every field empty.
 template <> ConfiguracaoListaXML<Dependente> lista<FichaDependentes>() {
     return secaoLista<Dependente>("Dependentes", "RendTribExclusiva", FabricasXML::dependente(),

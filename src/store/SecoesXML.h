@@ -11,8 +11,10 @@
 #include "model/FichaInventariante.h"
 #include "model/FichaPagamentos.h"
 #include "model/FichaRendImpostoPago.h"
+#include "model/FichaRendIsentos.h"
 #include "model/FichaRendPF.h"
 #include "model/FichaRendPJ.h"
+#include "model/FichaRendTribExclusiva.h"
 #include "store/RepositorioEntidadeXML.h"
 #include "store/RepositorioListaXML.h"
 
@@ -29,6 +31,8 @@ template <> ConfiguracaoEntidadeXML<Contribuinte> entidade<FichaContribuinte>();
 template <> ConfiguracaoListaXML<RendPJ> lista<FichaRendPJTitular>();
 template <> ConfiguracaoListaXML<RendPJ> lista<FichaRendPJDependentes>();
 template <> ConfiguracaoListaXML<RendimentoPFExterior> lista<FichaRendPF>();
+template <> ConfiguracaoEntidadeXML<RendIsentosNaoTributaveis> entidade<FichaRendIsentos>();
+template <> ConfiguracaoEntidadeXML<RendTribExclusiva> entidade<FichaRendTribExclusiva>();
 template <> ConfiguracaoListaXML<Dependente> lista<FichaDependentes>();
 template <> ConfiguracaoListaXML<Pagamento> lista<FichaPagamentos>();
 template <> ConfiguracaoListaXML<Bem> lista<FichaBens>();

@@ -17,7 +17,8 @@ protected:
         pugi::xml_document doc;
         ASSERT_TRUE(doc.load_file(caminho.constData()));
         pugi::xml_node raiz = doc.document_element();
-        for (const char* nome : {"RendsPJ", "RendsPF", "Dependentes", "Pagamentos", "Inventariante", "RendImpostoPago"}) {
+        for (const char* nome : {"RendsPJ", "RendsPF", "RendimentosIsento", "RendTribExclusiva", "Dependentes", "Pagamentos",
+                                 "Inventariante", "RendImpostoPago"}) {
             while (pugi::xml_node velho = raiz.child(nome)) {
                 raiz.remove_child(velho);
             }
@@ -37,7 +38,7 @@ protected:
 const QString kSecoes = QStringLiteral(
     "<RendsPJ><Titular>"
     "<RendPJ CGCCPF=\"11222333000181\" NomeFontePagadora=\"Empresa A\" RedimentoPJ=\"1000,5\" "
-    "ImpostoRetidoFonte=\"100\" DecimoTerceiro=\"0\" PrevidenciaOficial=\"10\"/>"
+    "ImpostoRetidoFonte=\"100\" DecimoTerceiro=\"50\" PrevidenciaOficial=\"10\"/>"
     "<RendPJ CGCCPF=\"123\" NomeFontePagadora=\"\" RedimentoPJ=\"5\" ImpostoRetidoFonte=\"0\" DecimoTerceiro=\"0\" "
     "PrevidenciaOficial=\"0\"/>"
     "</Titular><Dependente>"
@@ -46,6 +47,12 @@ const QString kSecoes = QStringLiteral(
     "</Dependente></RendsPJ>"
     "<RendsPF><RendimentoPFExterior Mes=\"2\" RendPF=\"100\" RendExterior=\"0\" PrevidenciaOficial=\"0\" "
     "DeducaoDependentes=\"150\" PensaoAlimenticia=\"0\" LivroCaixa=\"0\" CarneLeao=\"0\"/></RendsPF>"
+    "<RendimentosIsento IsentoDescricao=\"Bolsa\" IsentoLucros=\"1000\" IsentoIndenizacao=\"0\" IsentoPeculio=\"0\" "
+    "IsentoAposentadoria=\"0\" IsentoPoupanca=\"0,5\" IsentoPensao=\"0\" IsentoPatrimonio=\"0\" IsentoOutros=\"0\" "
+    "AvisoUnico=\"5\" AvisoMoeda=\"0\" AvisoPequeno=\"0\" AvisoOutros=\"0\">"
+    "<LucroIsentoDependente CPF=\"11144477735\" Rendimento=\"20\"/></RendimentosIsento>"
+    "<RendTribExclusiva RendAplicacoesFinanceiras=\"300\" Outros=\"0\" DescricaoOutros=\"\">"
+    "<ExclusivosDependente CPF=\"11144477735\" Rendimento=\"7\"/></RendTribExclusiva>"
     "<Dependentes><Dependente Codigo=\"21\" CPF=\"11144477735\" Nome=\"Ana Souza\" DataNascimento=\"02/01/2000\"/>"
     "<Dependente Codigo=\"21\" CPF=\"\" Nome=\"Bia Souza\" DataNascimento=\"\"/></Dependentes>"
     "<Pagamentos><Pagamento Nome=\"Escola A\" Codigo=\"01\" NIBeneficiario=\"11222333000181\" ValorPago=\"1000,5\" "
@@ -65,7 +72,7 @@ TEST_F(FichasZorb, ShowPrintsWhatEachFichaHoldsAndWritesNothing) {
 
     EXPECT_EQ(mostrar(CpfB, QStringLiteral("RendsPJ")),
               QStringList({
-                  QStringLiteral("11222333000181\tEmpresa A\t1000,50\t100,00\t0,00\t10,00"),
+                  QStringLiteral("11222333000181\tEmpresa A\t1000,50\t100,00\t50,00\t10,00"),
                   QStringLiteral("123\t\t5,00\t0,00\t0,00\t0,00"),
                   QStringLiteral("11222333000181\tB\t7,00\t0,00\t0,00\t0,00\ttrue\t"),
               }));
@@ -74,6 +81,19 @@ TEST_F(FichasZorb, ShowPrintsWhatEachFichaHoldsAndWritesNothing) {
     EXPECT_EQ(meses[0], QStringLiteral("1\t0,00\t0,00\t0,00\t0,00\t0,00\t0,00\t0,00"));
     EXPECT_EQ(meses[1], QStringLiteral("2\t100,00\t0,00\t0,00\t150,00\t0,00\t0,00\t0,00"));
     EXPECT_EQ(meses[11].section(u'\t', 0, 0), QStringLiteral("12"));
+    // The typed values, the totals, the dependents.
+    EXPECT_EQ(mostrar(CpfB, QStringLiteral("RendimentosIsento")),
+              QStringList({
+                  QStringLiteral("Bolsa\t1000,00\t0,00\t0,00\t0,00\t0,50\t0,00\t0,00\t0,00\t5,00\t0,00\t0,00\t0,00"),
+                  QStringLiteral("5,00\t0,00\t0,00\t20,00\t1025,50"),
+                  QStringLiteral("11144477735\t20,00"),
+              }));
+    EXPECT_EQ(mostrar(CpfB, QStringLiteral("rendtribexclusiva")),
+              QStringList({
+                  QStringLiteral("300,00\t0,00\t"),
+                  QStringLiteral("50,00\t0,00\t0,00\t0,00\t0,00\t7,00\t300,00\t357,00"),
+                  QStringLiteral("11144477735\t7,00"),
+              }));
     EXPECT_EQ(mostrar(CpfB, QStringLiteral("DEPENDENTES")),
               QStringList({QStringLiteral("21\t11144477735\tAna Souza\t02/01/2000"),
                            QStringLiteral("21\t\tBia Souza\t")}));
@@ -96,8 +116,8 @@ TEST_F(FichasZorb, ShowRefusesAnUnknownFichaAndAnUnknownDeclaration) {
     EXPECT_EQ(zorb({QStringLiteral("mostrar"), CpfA, QStringLiteral("RendsPJ")}).codigo, 1);
     const Resultado ajuda = zorb({QStringLiteral("mostrar"), QStringLiteral("--help")});
     EXPECT_EQ(ajuda.codigo, 0);
-    for (const char* ficha :
-         {"RendsPJ", "RendsPF", "Dependentes", "Pagamentos", "Inventariante", "RendImpostoPago", "Bens", "Dividas"}) {
+    for (const char* ficha : {"RendsPJ", "RendsPF", "RendimentosIsento", "RendTribExclusiva", "Dependentes", "Pagamentos", "Inventariante",
+                              "RendImpostoPago", "Bens", "Dividas"}) {
         EXPECT_TRUE(ajuda.saida.contains(QString::fromLatin1(ficha))) << ficha;
     }
 }

@@ -102,6 +102,33 @@ public:
     bool existe(const IdDeclaracao&) override { return existente; }
 };
 
+// Carried values fixed by the test, the same for every declaration.
+struct OrigensFixas final : IOrigemGanhoCapital, IOrigemVariacaoCambial, IOrigemResultadoRural, IOrigemRendaVariavel {
+    TransportesGanhoCapital ganhoCapital;
+    TransportesVariacaoCambial variacaoCambial;
+    Moeda ruralTributavel = 0;
+    Moeda ruralNaoTributavel = 0;
+    Moeda rendaVariavelExclusiva = 0;
+    Moeda rendaVariavelImposto = 0;
+
+    TransportesGanhoCapital transportesGanhoCapital(const IdDeclaracao&) override { return ganhoCapital; }
+    TransportesVariacaoCambial transportesVariacaoCambial(const IdDeclaracao&) override { return variacaoCambial; }
+    Moeda resultadoTributavelAR(const IdDeclaracao&) override { return ruralTributavel; }
+    Moeda resultadoNaoTributavelAR(const IdDeclaracao&) override { return ruralNaoTributavel; }
+    Moeda ganhoLiquidoTributacaoExclusiva(const IdDeclaracao&) override { return rendaVariavelExclusiva; }
+    Moeda totalImpostoPago(const IdDeclaracao&) override { return rendaVariavelImposto; }
+
+    // The links of a bundle, every one to this object.
+    static OrigensTransportes ligar(const std::shared_ptr<OrigensFixas>& o) {
+        OrigensTransportes origens;
+        origens.ganhoCapital = o;
+        origens.variacaoCambial = o;
+        origens.resultadoRural = o;
+        origens.rendaVariavel = o;
+        return origens;
+    }
+};
+
 // Every registry of a declaration over in-memory stores, each store reachable to fill or inspect.
 struct CadastrosMemoria {
     std::shared_ptr<RepositorioContribuinteMemoria> contribuinte = std::make_shared<RepositorioContribuinteMemoria>();
@@ -127,6 +154,12 @@ struct CadastrosMemoria {
         std::make_shared<RepositorioListaMemoria<FichaPagamentos>>();
     std::shared_ptr<RepositorioEntidadeMemoria<FichaRendImpostoPago>> rendImpostoPago =
         std::make_shared<RepositorioEntidadeMemoria<FichaRendImpostoPago>>();
+    std::shared_ptr<RepositorioEntidadeMemoria<FichaRendIsentos>> rendIsentos =
+        std::make_shared<RepositorioEntidadeMemoria<FichaRendIsentos>>();
+    std::shared_ptr<RepositorioEntidadeMemoria<FichaRendTribExclusiva>> rendTribExclusiva =
+        std::make_shared<RepositorioEntidadeMemoria<FichaRendTribExclusiva>>();
+    // The values carried into the exempt and exclusively-taxed income (zero unless a test sets them).
+    OrigensTransportes origens;
 
     CadastrosDeclaracao cadastros() const {
         CadastrosDeclaracao c;
@@ -138,6 +171,9 @@ struct CadastrosMemoria {
         c.rendPJ = std::make_shared<CadastroRendPJ>(std::make_shared<CadastroLista<FichaRendPJTitular>>(rendPJTitular),
                                                     std::make_shared<CadastroLista<FichaRendPJDependentes>>(rendPJDependentes));
         c.rendPF = std::make_shared<CadastroRendimentosPFExterior>(rendPF);
+        c.origens = origens;
+        c.rendIsentos = std::make_shared<CadastroRendIsentosNaoTributaveis>(rendIsentos, origens);
+        c.rendTribExclusiva = std::make_shared<CadastroRendTribExclusiva>(rendTribExclusiva, origens, c.rendPJ);
         c.dependentes = std::make_shared<CadastroDependentes>(dependentes);
         c.pagamentos = std::make_shared<CadastroPagamentos>(pagamentos);
         c.rendImpostoPago = std::make_shared<CadastroRendImpostoPago>(rendImpostoPago);

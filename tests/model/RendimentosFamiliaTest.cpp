@@ -387,6 +387,8 @@ protected:
         pagamento->setNIBeneficiario(kCnpj);
         pagamento->setValorPago(10);
         memoria.pagamentos->colecao->adicionar(pagamento);
+        memoria.rendIsentos->entidade->setIsentoLucros(-1);
+        memoria.rendTribExclusiva->entidade->setOutros(-1);
     }
 
     static QStringList fichasEmOrdem(Declaracao& d) {
@@ -414,6 +416,9 @@ TEST_F(OrdemVerificacao, CompleteDeclaration) {
                   kTitular + u"|Nome da Fonte Pagadora"_s,
                   kDependentes + u"|CPF do dependente"_s,
                   u"Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior|Dependentes"_s,
+                  u"Rendimentos Isentos e Não-Tributáveis|Lucros e Dividendos Recebidos"_s,
+                  u"Rendimentos Sujeitos à Tributação Exclusiva/Definitiva|Outros (Especifique):"_s,
+                  u"Rendimentos Sujeitos à Tributação Exclusiva/Definitiva|Outros (Especifique):"_s,
                   u"Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior|LivroCaixa"_s,
                   u"Dependentes|Nome do Dependente"_s,
                   u"Dependentes|Quantidade de dependentes com despesa de instrução"_s,

@@ -4,13 +4,21 @@
 #include <QPushButton>
 #include <QString>
 
-enum class Indisponivel { Ajuda, Impressao };
+enum class Indisponivel { Ajuda, Impressao, Calculadora };
 
 inline void marcarIndisponivel(QPushButton* botao, Indisponivel motivo) {
     botao->setEnabled(false);
-    botao->setToolTip(motivo == Indisponivel::Ajuda
-                          ? QStringLiteral("A ajuda ainda não está disponível nesta versão.")
-                          : QStringLiteral("A impressão ainda não está disponível nesta versão."));
+    switch (motivo) {
+    case Indisponivel::Ajuda:
+        botao->setToolTip(QStringLiteral("A ajuda ainda não está disponível nesta versão."));
+        break;
+    case Indisponivel::Impressao:
+        botao->setToolTip(QStringLiteral("A impressão ainda não está disponível nesta versão."));
+        break;
+    case Indisponivel::Calculadora:
+        botao->setToolTip(QStringLiteral("A calculadora ainda não está disponível nesta versão."));
+        break;
+    }
 }
 
 inline QPushButton* botaoIndisponivel(const QString& legenda, Indisponivel motivo, QWidget* pai) {

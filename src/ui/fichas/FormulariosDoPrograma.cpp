@@ -10,6 +10,8 @@
 #include "ui/formularios/TfmImpPago.h"
 #include "ui/formularios/TfmRendImpPago.h"
 #include "ui/formularios/TfmRendPF.h"
+#include "ui/formularios/TfmRendimentoIsento.h"
+#include "ui/formularios/TfmTribExcl.h"
 #include "ui/formularios/TfmInventariante.h"
 #include "ui/formularios/TfmPagtos.h"
 
@@ -23,6 +25,8 @@ void registrarFormulariosDoPrograma(RegistroFormularios& registro) {
     registro.registrar(TfmBens::Classe, [] { return new TfmBens; });
     registro.registrar(TfmDividas::Classe, [] { return new TfmDividas; });
     registro.registrar(TfmRendPF::Classe, [] { return new TfmRendPF; });
+    registro.registrar(TfmRendimentoIsento::Classe, [] { return new TfmRendimentoIsento; });
+    registro.registrar(TfmTribExcl::Classe, [] { return new TfmTribExcl; });
     registro.registrar(TfmImpPago::Classe, [] { return new TfmImpPago; });
     registro.registrar(TfmRendImpPago::Classe, [] { return new TfmRendImpPago; });
     registro.registrar(TFMDependentes::Classe, [] { return new TFMDependentes; });

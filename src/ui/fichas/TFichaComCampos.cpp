@@ -3,6 +3,7 @@
 #include "fachada/FachadaZORB.h"
 #include "model/Declaracao.h"
 #include "util/Excecoes.h"
+#include "util/TClasseStr.h"
 #include "util/TMsgErro.h"
 
 TFichaComCampos::TFichaComCampos(QString titulo, QWidget* parent)
@@ -38,6 +39,11 @@ void TFichaComCampos::acrescentarCamposPendencia(std::initializer_list<std::pair
 
 void TFichaComCampos::posicionarPendencia(const Pendencia& pendencia) {
     if (!m_camposPendencia.contains(pendencia.campo)) {
+        if (m_controleDesconhecidos) {
+            TClasseStr::registrarLog(CampoPendenteNaoTratado + Titulo() + QStringLiteral(" - ") + pendencia.campo);
+            setControleInicial(m_controleDesconhecidos);
+            return;
+        }
         throw EErroZorb(CampoPendenteNaoTratado + Titulo());
     }
     setControleInicial(controlePendencia(pendencia.campo));

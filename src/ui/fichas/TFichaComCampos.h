@@ -37,8 +37,12 @@ protected:
     // Adds to the table of the pending-issue field names the form understands.
     void acrescentarCamposPendencia(std::initializer_list<std::pair<QString, QWidget*>> tabela);
     // Sets ControleInicial to the issue's field; EErroZorb "O campo pendente especificado não foi
-    // tratado pela ficha: " followed by the title when the form does not know the field.
+    // tratado pela ficha: " followed by the title when the form does not know the field, unless the
+    // form chose to open on a control of its own then (posicionarDesconhecidosEm).
     void posicionarPendencia(const Pendencia& pendencia);
+    // An issue whose field the form does not know opens the form on `controle` (its first field),
+    // the field's name written to the log, instead of raising.
+    void posicionarDesconhecidosEm(QWidget* controle) { m_controleDesconhecidos = controle; }
 
     // The open declaration of the form's identity, and its store through the facade with the
     // declaration's own identity record (so that the name and answers the forms changed are kept).
@@ -52,4 +56,5 @@ protected:
 
 private:
     QHash<QString, QPointer<QWidget>> m_camposPendencia;
+    QPointer<QWidget> m_controleDesconhecidos;
 };

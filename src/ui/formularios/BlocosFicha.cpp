@@ -3,11 +3,48 @@
 #include "ui/campos/TBevelLabel.h"
 #include "ui/campos/TCaixaCodigo.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+
+namespace {
+
+// Opens a line's window from its amount: a click, or a key that types something.
+class AberturaPeloCampo : public QObject {
+public:
+    AberturaPeloCampo(QLineEdit* campo, std::function<void()> abrir)
+        : QObject(campo), m_campo(campo), m_abrir(std::move(abrir)) {
+        campo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto != m_campo || !m_campo->isEnabled()) {
+            return false;
+        }
+        bool abrir = evento->type() == QEvent::MouseButtonRelease;
+        if (evento->type() == QEvent::KeyPress) {
+            const auto* tecla = static_cast<QKeyEvent*>(evento);
+            abrir = tecla->key() != Qt::Key_Tab && tecla->key() != Qt::Key_Backtab && !tecla->text().isEmpty();
+        }
+        if (abrir) {
+            m_abrir();
+        }
+        return abrir;
+    }
+
+private:
+    QLineEdit* m_campo;
+    std::function<void()> m_abrir;
+};
+
+} // namespace
 
 BlocoCodigo montarCodigo(QGridLayout* grade, QWidget* area, int linha, int colunas) {
     BlocoCodigo b;
@@ -77,4 +114,30 @@ BlocoPergunta montarPergunta(QGridLayout* grade, int linha, const QString& texto
     grade->addWidget(rotulo, linha, 0);
     grade->addWidget(p.botoes, linha, 1);
     return p;
+}
+
+QPushButton* montarLinhaJanela(QGridLayout* grade, int linha, int coluna, QLineEdit* campo, const char* nomeBotao,
+                               std::function<void()> abrir) {
+    auto* botao = new QPushButton(QStringLiteral("Informar..."), grade->parentWidget());
+    botao->setObjectName(QString::fromLatin1(nomeBotao));
+    botao->setFocusPolicy(Qt::TabFocus);
+    grade->addWidget(botao, linha, coluna);
+    campo->setReadOnly(true);
+    campo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QObject::connect(botao, &QPushButton::clicked, botao, abrir);
+    new AberturaPeloCampo(campo, std::move(abrir));
+    return botao;
+}
+
+void montarLinhaNumerada(QGridLayout* grade, int linha, const QString& numero, const QString& legenda,
+                         QWidget* campo) {
+    QWidget* pai = grade->parentWidget();
+    auto* rotuloNumero = new QLabel(numero, pai);
+    rotuloNumero->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto* rotulo = new QLabel(legenda, pai);
+    rotulo->setWordWrap(true);
+    rotulo->setBuddy(campo);
+    grade->addWidget(rotuloNumero, linha, 0);
+    grade->addWidget(rotulo, linha, 1);
+    grade->addWidget(campo, linha, 2);
 }

@@ -1,8 +1,12 @@
 #pragma once
 // Blocks of controls that several fichas lay out alike.
 
+#include <functional>
+
 class QGridLayout;
+class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 class QString;
 class QWidget;
@@ -44,3 +48,15 @@ struct BlocoPergunta {
     QRadioButton* nao = nullptr;
 };
 BlocoPergunta montarPergunta(QGridLayout* grade, int linha, const QString& texto, const char* nome);
+
+// A numbered line of a ficha on a row of the grid: its number ("01.") in column 0, its caption
+// (wrapped, the buddy of the field) in column 1 and the field in column 2.
+void montarLinhaNumerada(QGridLayout* grade, int linha, const QString& numero, const QString& legenda,
+                         QWidget* campo);
+
+// A line whose amount comes from a window (the dependents' income, the exempt capital gains): the
+// amount read-only and right-aligned, and a button "Informar..." (object name `nomeBotao`) in the
+// grid at (linha, coluna). The button, a click on the amount or a key typed into it (Tab and
+// Shift+Tab pass through) calls `abrir`, unless the amount is disabled.
+QPushButton* montarLinhaJanela(QGridLayout* grade, int linha, int coluna, QLineEdit* campo, const char* nomeBotao,
+                               std::function<void()> abrir);

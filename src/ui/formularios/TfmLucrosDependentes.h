@@ -15,7 +15,9 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 class QLabel;
 class QPushButton;
@@ -58,6 +60,17 @@ public:
     // list is untouched and nothing is returned.
     static std::optional<Moeda> editar(QWidget* pai, TipoListaDependentes tipo, RendimentosDependentes& lista,
                                        Moeda decimoTerceiro = 0);
+    // The same over the list an entity keeps: read with `ler`, replaced with `escrever` on "&Ok".
+    template <class E, class G, class S>
+    static std::optional<Moeda> editar(QWidget* pai, TipoListaDependentes tipo, E& entidade, G ler, S escrever,
+                                       Moeda decimoTerceiro = 0) {
+        RendimentosDependentes lista = std::invoke(ler, std::as_const(entidade));
+        const std::optional<Moeda> valor = editar(pai, tipo, lista, decimoTerceiro);
+        if (valor) {
+            std::invoke(escrever, entidade, std::move(lista));
+        }
+        return valor;
+    }
 
     TipoListaDependentes tipo() const { return m_tipo; }
     // The rows as the window holds them now, amounts cut to cents.

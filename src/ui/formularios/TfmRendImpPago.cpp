@@ -2,12 +2,12 @@
 
 #include "fachada/FachadaZORB.h"
 #include "ui/campos/TVinculador.h"
+#include "ui/formularios/BlocosFicha.h"
 #include "ui/formularios/TfmLucrosDependentes.h"
 #include "util/Formatador.h"
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,21 +65,11 @@ TfmRendImpPago::TfmRendImpPago(QWidget* parent) : TFichaRegistro(FichaRendImpost
     edExclusivosTitular = campos[5];
     edDecimoTerceiroDependentes = campos[6];
     edExclusivosDependentes = campos[7];
-    const auto botaoLista = [&](QLineEdit* campo, int linha, const char* nome) {
-        auto* botao = new QPushButton(QStringLiteral("Informar..."), area);
-        botao->setObjectName(QString::fromLatin1(nome));
-        botao->setFocusPolicy(Qt::TabFocus);
-        grade->addWidget(botao, linha, 2);
-        campo->setReadOnly(true);
-        campo->setAlignment(Qt::AlignRight);
-        campo->installEventFilter(this);
-        return botao;
-    };
-    btIsentosDependentes = botaoLista(edIsentosDependentes, 3, "btIsentosDependentes");
-    btExclusivosDependentes = botaoLista(edExclusivosDependentes, 7, "btExclusivosDependentes");
+    btIsentosDependentes = montarLinhaJanela(grade, 3, 2, edIsentosDependentes, "btIsentosDependentes",
+                                             [this] { editarIsentosDependentes(); });
+    btExclusivosDependentes = montarLinhaJanela(grade, 7, 2, edExclusivosDependentes, "btExclusivosDependentes",
+                                                [this] { editarExclusivosDependentes(); });
     grade->setColumnStretch(0, 1);
-    connect(btIsentosDependentes, &QPushButton::clicked, this, [this] { editarIsentosDependentes(); });
-    connect(btExclusivosDependentes, &QPushButton::clicked, this, [this] { editarExclusivosDependentes(); });
 
     using R = RendImpostoPago;
     TVinculador<R> r(m_campos, [this] { return m_registro.get(); });
@@ -140,46 +130,25 @@ void TfmRendImpPago::mostrarTotaisDependentes() {
 }
 
 void TfmRendImpPago::editarIsentosDependentes() {
+    using R = RendImpostoPago;
     if (!m_registro || !confirmarCampoAtual()) {
         return;
     }
-    RendimentosDependentes lista = m_registro->isentosDependente();
-    if (TfmLucrosDependentes::editar(this, TipoListaDependentes::IsentosSimplificada, lista)) {
-        m_registro->setIsentosDependente(std::move(lista));
+    if (TfmLucrosDependentes::editar(this, TipoListaDependentes::IsentosSimplificada, *m_registro,
+                                     &R::isentosDependente, &R::setIsentosDependente)) {
         salvarRegistro();
         mostrarTotaisDependentes();
     }
 }
 
 void TfmRendImpPago::editarExclusivosDependentes() {
+    using R = RendImpostoPago;
     if (!m_registro || !confirmarCampoAtual()) {
         return;
     }
-    RendimentosDependentes lista = m_registro->exclusivosDependente();
-    if (TfmLucrosDependentes::editar(this, TipoListaDependentes::TributacaoExclusivaSimplificada, lista)) {
-        m_registro->setExclusivosDependente(std::move(lista));
+    if (TfmLucrosDependentes::editar(this, TipoListaDependentes::TributacaoExclusivaSimplificada, *m_registro,
+                                     &R::exclusivosDependente, &R::setExclusivosDependente)) {
         salvarRegistro();
         mostrarTotaisDependentes();
     }
-}
-
-// A click on a dependents' total, or a key typed into it, opens its list (Tab passes through).
-bool TfmRendImpPago::eventFilter(QObject* objeto, QEvent* evento) {
-    const bool lista = objeto == edIsentosDependentes || objeto == edExclusivosDependentes;
-    if (lista && isEnabled()) {
-        bool abrir = evento->type() == QEvent::MouseButtonRelease;
-        if (evento->type() == QEvent::KeyPress) {
-            const auto* tecla = static_cast<QKeyEvent*>(evento);
-            abrir = tecla->key() != Qt::Key_Tab && tecla->key() != Qt::Key_Backtab && !tecla->text().isEmpty();
-        }
-        if (abrir) {
-            if (objeto == edIsentosDependentes) {
-                editarIsentosDependentes();
-            } else {
-                editarExclusivosDependentes();
-            }
-            return true;
-        }
-    }
-    return TFichaRegistro::eventFilter(objeto, evento);
 }

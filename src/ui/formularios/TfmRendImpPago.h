@@ -41,7 +41,6 @@ public:
 protected:
     void lerRegistro(const IdDeclaracao& id) override;
     void aoCarregar() override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void mostrarTotaisDependentes();
