@@ -50,8 +50,9 @@ GanhosIsentos CadastroRendIsentosNaoTributaveis::ganhosCapitalTransportados(cons
     const TransportesVariacaoCambial cambial = m_origens.variacaoCambial->transportesVariacaoCambial(id);
     return GanhosIsentos{.pequenoValor = ganhos.totalPequenoValor,
                          .unicoImovel = ganhos.totalUnicoImovel,
-                         .outrosImoveis = ganhos.totalReducao,
-                         .moedaEspecie = cambial.isentoBens};
+                         .outrosImoveis = static_cast<Moeda>(static_cast<long double>(ganhos.totalReducao) +
+                                                             cambial.isentoBens),
+                         .moedaEspecie = 0};
 }
 
 Moeda CadastroRendIsentosNaoTributaveis::ganhosCapital(const IdDeclaracao& id) {

@@ -55,8 +55,9 @@ public:
     CadastroRendIsentosNaoTributaveis(std::shared_ptr<Repositorio> repositorio, OrigensTransportes origens);
 
     // The exempt capital gains typed in the ficha and those carried from the capital-gains and
-    // foreign-currency statements (the exempt part of the foreign-currency gains counts with the
-    // currency in cash); line 02 shows both together.
+    // foreign-currency statements (the exempt part of the gains on assets bought in foreign currency
+    // is carried with the reduction of the gain on other real estate, as the delivery file reports
+    // it; nothing is carried for currency in cash); line 02 shows both together.
     GanhosIsentos ganhosCapitalInformados(const IdDeclaracao& id);
     GanhosIsentos ganhosCapitalTransportados(const IdDeclaracao& id);
     Moeda ganhosCapital(const IdDeclaracao& id);

@@ -264,7 +264,8 @@ TEST_F(TotaisIsentosExclusivos, ExemptIncomeAddsTheCarriedValues) {
     EXPECT_EQ(c.ganhosCapitalInformados(id),
               (GanhosIsentos{.pequenoValor = 1, .unicoImovel = 2, .outrosImoveis = 3, .moedaEspecie = 4}));
     EXPECT_EQ(c.ganhosCapitalTransportados(id),
-              (GanhosIsentos{.pequenoValor = 10, .unicoImovel = 20, .outrosImoveis = 30, .moedaEspecie = 40}));
+              (GanhosIsentos{.pequenoValor = 10, .unicoImovel = 20, .outrosImoveis = 70, .moedaEspecie = 0}))
+        << "the exempt foreign-currency gain is carried on the line of the other real estate";
     EXPECT_DOUBLE_EQ(c.ganhosCapital(id), 110);
     EXPECT_DOUBLE_EQ(c.parcelaIsentaRural(id), 800);
     EXPECT_DOUBLE_EQ(c.rendimentosDependentes(id), 75.25);

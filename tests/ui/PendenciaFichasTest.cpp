@@ -62,7 +62,7 @@ TEST_F(PendenciaFicha, UnknownFieldRaisesAndLeavesTheFormShown) {
         FAIL() << "sem erro";
     } catch (const EErroZorb& e) {
         EXPECT_EQ(e.mensagem(), QStringLiteral("O campo pendente especificado não foi tratado pela ficha: "
-                                               "Identificação do Contribuinte"));
+                                               "Campo que não existe"));
     }
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.edNome->text(), Nome);

@@ -44,7 +44,7 @@ void TFichaComCampos::posicionarPendencia(const Pendencia& pendencia) {
             setControleInicial(m_controleDesconhecidos);
             return;
         }
-        throw EErroZorb(CampoPendenteNaoTratado + Titulo());
+        throw EErroZorb(CampoPendenteNaoTratado + pendencia.campo);
     }
     setControleInicial(controlePendencia(pendencia.campo));
 }

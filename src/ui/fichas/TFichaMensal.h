@@ -75,7 +75,7 @@ public:
             }
         }
         if (coluna == 0) {
-            throw EErroZorb(CampoPendenteNaoTratado + Titulo());
+            throw EErroZorb(CampoPendenteNaoTratado + pendencia.campo);
         }
         m_grade->setCurrentCell(qBound(1, pendencia.item, TGradeMensal::Meses) - 1, coluna);
         setControleInicial(m_grade);
