@@ -12,6 +12,7 @@
 #include "model/FichaDependentes.h"
 #include "model/FichaDividas.h"
 #include "model/FichaInventariante.h"
+#include "model/FichaRendaVariavel.h"
 #include "model/FichaRendImpostoPago.h"
 #include "model/FichaRendPF.h"
 #include "model/FichaRendPJ.h"
@@ -43,6 +44,7 @@ public:
     std::shared_ptr<CadastroInventariantes> inventariantes;
     // The holder's and the dependents' income from legal entities.
     std::shared_ptr<CadastroRendPJ> rendPJ;
+    std::shared_ptr<CadastroRendaVariavel> rendaVariavel;
     std::shared_ptr<CadastroRendimentosPFExterior> rendPF;
     std::shared_ptr<CadastroDependentes> dependentes;
     std::shared_ptr<CadastroRendImpostoPago> rendImpostoPago;
@@ -63,7 +65,7 @@ public:
         visitar(exigir(dividas, u"dívidas"), ModeloFicha::Ambos);
         visitar(exigir(rendPJ, u"rendimentos de PJ").titular(), ModeloFicha::Ambos);
         visitar(rendPJ->dependentes(), ModeloFicha::Ambos);
-        // Variable income comes here (both models).
+        visitar(exigir(rendaVariavel, u"renda variável"), ModeloFicha::Ambos);
         visitar(exigir(rendPF, u"rendimentos de PF e do exterior"), ModeloFicha::Completa);
         // Exempt and exclusively-taxed income come here (complete model).
         visitar(EtapaPropria::ImpostoPago, ModeloFicha::Completa);

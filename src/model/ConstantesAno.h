@@ -18,4 +18,7 @@ inline constexpr Moeda DeducaoAnualDependente = DeducaoMensalDependente * MesesA
 // can state (the delivery file keeps three digits).
 inline constexpr int MaximoQuantidadeInstrucao = 999;
 
+// The rate of the tax on the monthly gains of the variable-income statement, both kinds of operation.
+inline constexpr long double AliquotaRendaVariavel = 0.20L;
+
 } // namespace ConstantesAno

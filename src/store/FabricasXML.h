@@ -14,6 +14,7 @@
 #include "model/Inventariante.h"
 #include "model/RendImpostoPago.h"
 #include "model/RendPJ.h"
+#include "model/RendaVariavel.h"
 #include "model/RendimentoPFExterior.h"
 #include "model/Endereco.h"
 #include "model/InformacoesBancarias.h"
@@ -59,5 +60,8 @@ const DescritorXML<RendimentoDependente>& rendimentoDependente();
 const DescritorXML<RendImpostoPago>& rendImpostoPago();
 const DescritorXML<Dependente>& dependente();
 const DescritorXML<Inventariante>& inventariante();
+// RendaVariavel: "Mes", the withholdings, the tax paid and the negative results carried in, then the
+// children GCComuns and GCDayTrade, each with one attribute per market in the order of the markets.
+const DescritorXML<RendaVariavel>& rendaVariavel();
 
 } // namespace FabricasXML

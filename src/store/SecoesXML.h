@@ -12,6 +12,7 @@
 #include "model/FichaRendImpostoPago.h"
 #include "model/FichaRendPF.h"
 #include "model/FichaRendPJ.h"
+#include "model/FichaRendaVariavel.h"
 #include "store/RepositorioEntidadeXML.h"
 #include "store/RepositorioListaXML.h"
 
@@ -32,6 +33,7 @@ template <> ConfiguracaoListaXML<Dependente> lista<FichaDependentes>();
 template <> ConfiguracaoListaXML<Bem> lista<FichaBens>();
 template <> ConfiguracaoListaXML<Divida> lista<FichaDividas>();
 template <> ConfiguracaoEntidadeXML<Inventariante> entidade<FichaInventariante>();
+template <> ConfiguracaoListaXML<RendaVariavel> lista<FichaRendaVariavel>();
 template <> ConfiguracaoEntidadeXML<RendImpostoPago> entidade<FichaRendImpostoPago>();
 
 // The section stores of the assets and the debts.

@@ -119,6 +119,11 @@ struct CadastrosMemoria {
         r->colecao->itens() = TabelaMensal::completar<RendimentoPFExterior>({});
         return r;
     }();
+    std::shared_ptr<RepositorioListaMemoria<FichaRendaVariavel>> rendaVariavel = [] {
+        auto r = std::make_shared<RepositorioListaMemoria<FichaRendaVariavel>>();
+        r->colecao->itens() = TabelaMensal::completar<RendaVariavel>({});
+        return r;
+    }();
     std::shared_ptr<RepositorioListaMemoria<FichaDependentes>> dependentes =
         std::make_shared<RepositorioListaMemoria<FichaDependentes>>();
     std::shared_ptr<RepositorioEntidadeMemoria<FichaRendImpostoPago>> rendImpostoPago =
@@ -133,6 +138,8 @@ struct CadastrosMemoria {
         c.dividas = std::make_shared<CadastroDividas>(dividas);
         c.rendPJ = std::make_shared<CadastroRendPJ>(std::make_shared<CadastroLista<FichaRendPJTitular>>(rendPJTitular),
                                                     std::make_shared<CadastroLista<FichaRendPJDependentes>>(rendPJDependentes));
+        c.rendaVariavel = std::make_shared<CadastroRendaVariavel>(rendaVariavel);
+        c.origens.rendaVariavel = c.rendaVariavel;
         c.rendPF = std::make_shared<CadastroRendimentosPFExterior>(rendPF);
         c.dependentes = std::make_shared<CadastroDependentes>(dependentes);
         c.rendImpostoPago = std::make_shared<CadastroRendImpostoPago>(rendImpostoPago);
