@@ -7,6 +7,7 @@
 
 #include "model/Ordenacao.h"
 #include "model/TabelaMensal.h"
+#include "store/CadastrosXML.h"
 #include "store/SecoesXML.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,20 @@ TEST_F(SecaoRendaVariavel, MissingSectionIsCreatedAfterTheEstateExecutor) {
     EXPECT_EQ(nomesFilhos(raiz), (std::vector<std::string>{"IdDeclaracao", "Dividas", "Inventariante",
                                                            "RendaVariaveis", "Procurador"}));
     EXPECT_EQ(relido()->item(11)->impostoPago(), 1);
+}
+
+// The bundle of the program's registries links the declaration's carried values to this section.
+TEST_F(SecaoRendaVariavel, DeclarationReadsTheYearThroughItsLink) {
+    escreverDEC(QStringLiteral(
+        "<RendaVariaveis>"
+        "<RendaVariavel Mes=\"2\" ImpostoPago=\"100\"><GCComuns MercVistaAcoes=\"3000\"/></RendaVariavel>"
+        "<RendaVariavel Mes=\"5\" ImpostoPago=\"50,5\" IRFonteDayTradeMes=\"10\"/>"
+        "</RendaVariaveis>"));
+    rep = novoRepositorio();
+    const CadastrosDeclaracao cadastros = CadastrosXML::criar(rep);
+    ASSERT_TRUE(cadastros.origens.rendaVariavel);
+    EXPECT_EQ(cadastros.origens.rendaVariavel->totalImpostoPago(a), 150.5);
+    EXPECT_EQ(cadastros.origens.rendaVariavel->ganhoLiquidoTributacaoExclusiva(a), 3000 - 150.5 - 10);
 }
 
 TEST_F(SecaoRendaVariavel, StoreTextsNameTheVariableIncome) {
