@@ -41,8 +41,6 @@ void FichaRendaVariavel::verificarItem(const RendaVariavel& mes, int numero, Lis
 
 namespace {
 
-std::size_t indice(TipoOperacao tipo) { return tipo == TipoOperacao::Comuns ? 0 : 1; }
-
 // What one month works out to, each kind of operation in its own column.
 struct ApuracaoMes {
     std::array<long double, 2> resultado{};
@@ -68,7 +66,7 @@ std::array<ApuracaoMes, ConstantesAno::MesesAno> apurarAno(const ColecaoRendaVar
         const RendaVariavel& m = linha ? *linha : vazio;
         ApuracaoMes& a = ano[mes - 1];
         for (const TipoOperacao tipo : TiposOperacao) {
-            const std::size_t i = indice(tipo);
+            const std::size_t i = indiceTipo(tipo);
             a.resultado[i] = m.ganhos(tipo).resultado();
             a.negativoAnterior[i] = mes == 1 ? m.resultNegAteMesAnterior(tipo) : anterior.prejuizo[i];
             // A loss carried in is a loss whatever sign it was typed with.
@@ -98,19 +96,19 @@ template <class F> Moeda doMes(CadastroRendaVariavel& cadastro, const IdDeclarac
 } // namespace
 
 Moeda CadastroRendaVariavel::resultadoLiquido(const IdDeclaracao& id, int mes, TipoOperacao tipo) {
-    return doMes(*this, id, mes, [tipo](const ApuracaoMes& a) { return a.resultado[indice(tipo)]; });
+    return doMes(*this, id, mes, [tipo](const ApuracaoMes& a) { return a.resultado[indiceTipo(tipo)]; });
 }
 Moeda CadastroRendaVariavel::resultadoNegativoAnterior(const IdDeclaracao& id, int mes, TipoOperacao tipo) {
-    return doMes(*this, id, mes, [tipo](const ApuracaoMes& a) { return a.negativoAnterior[indice(tipo)]; });
+    return doMes(*this, id, mes, [tipo](const ApuracaoMes& a) { return a.negativoAnterior[indiceTipo(tipo)]; });
 }
 Moeda CadastroRendaVariavel::baseCalculo(const IdDeclaracao& id, int mes, TipoOperacao tipo) {
-    return doMes(*this, id, mes, [tipo](const ApuracaoMes& a) { return a.base[indice(tipo)]; });
+    return doMes(*this, id, mes, [tipo](const ApuracaoMes& a) { return a.base[indiceTipo(tipo)]; });
 }
 Moeda CadastroRendaVariavel::prejuizoACompensarMes(const IdDeclaracao& id, int mes, TipoOperacao tipo) {
-    return doMes(*this, id, mes, [tipo](const ApuracaoMes& a) { return a.prejuizo[indice(tipo)]; });
+    return doMes(*this, id, mes, [tipo](const ApuracaoMes& a) { return a.prejuizo[indiceTipo(tipo)]; });
 }
 Moeda CadastroRendaVariavel::impostoDevido(const IdDeclaracao& id, int mes, TipoOperacao tipo) {
-    return doMes(*this, id, mes, [tipo](const ApuracaoMes& a) { return a.imposto[indice(tipo)]; });
+    return doMes(*this, id, mes, [tipo](const ApuracaoMes& a) { return a.imposto[indiceTipo(tipo)]; });
 }
 Moeda CadastroRendaVariavel::totalImpostoDevido(const IdDeclaracao& id, int mes) {
     return doMes(*this, id, mes, [](const ApuracaoMes& a) { return a.totalImposto; });

@@ -7,10 +7,15 @@
 #include "model/GanhosLiquidosPerdas.h"
 #include "util/Tipos.h"
 
+#include <cstddef>
+
 // The two kinds of operation, each with its own results, losses carried and tax.
 enum class TipoOperacao { Comuns, DayTrade };
 
 inline constexpr TipoOperacao TiposOperacao[] = {TipoOperacao::Comuns, TipoOperacao::DayTrade};
+
+// 0 for the common operations, 1 for day-trade: the place of a kind wherever both sit side by side.
+constexpr std::size_t indiceTipo(TipoOperacao tipo) { return tipo == TipoOperacao::Comuns ? 0 : 1; }
 
 class RendaVariavel {
 public:

@@ -106,7 +106,7 @@ TFMRendaVariavel::TFMRendaVariavel(QWidget* parent) : TFichaRegistro(FichaRendaV
     for (const TipoOperacao tipo : TiposOperacao) {
         auto* titulo = negrito(FichaRendaVariavel::nomeTipo(tipo), conteudo);
         titulo->setAlignment(Qt::AlignCenter);
-        grade->addWidget(titulo, 0, static_cast<int>(indice(tipo)) + 1);
+        grade->addWidget(titulo, 0, static_cast<int>(indiceTipo(tipo)) + 1);
     }
     for (std::size_t i = 0; i < QuantidadeMercados; ++i) {
         grade->addWidget(new QLabel(Mercados[i].legenda.toString(), conteudo), static_cast<int>(i) + 1, 0);
@@ -115,8 +115,8 @@ TFMRendaVariavel::TFMRendaVariavel(QWidget* parent) : TFichaRegistro(FichaRendaV
         for (std::size_t i = 0; i < QuantidadeMercados; ++i) {
             auto* campo = new QLineEdit(conteudo);
             campo->setObjectName(QStringLiteral("ed%1%2").arg(QString::fromLatin1(Mercados[i].atributo), sufixo(tipo)));
-            grade->addWidget(campo, static_cast<int>(i) + 1, static_cast<int>(indice(tipo)) + 1);
-            m_mercados[indice(tipo)][i] = campo;
+            grade->addWidget(campo, static_cast<int>(i) + 1, static_cast<int>(indiceTipo(tipo)) + 1);
+            m_mercados[indiceTipo(tipo)][i] = campo;
         }
     }
 
@@ -130,8 +130,8 @@ TFMRendaVariavel::TFMRendaVariavel(QWidget* parent) : TFichaRegistro(FichaRendaV
         rotuloLinha(texto, destaque);
         for (const TipoOperacao tipo : TiposOperacao) {
             TBevelLabel* rotulo = novoCalculado(conteudo, QStringLiteral("lb%1%2").arg(nome, sufixo(tipo)));
-            m_calculadas[indice(tipo)].*membro = rotulo;
-            grade->addWidget(rotulo, linha, static_cast<int>(indice(tipo)) + 1);
+            m_calculadas[indiceTipo(tipo)].*membro = rotulo;
+            grade->addWidget(rotulo, linha, static_cast<int>(indiceTipo(tipo)) + 1);
         }
         ++linha;
     };
@@ -141,8 +141,8 @@ TFMRendaVariavel::TFMRendaVariavel(QWidget* parent) : TFichaRegistro(FichaRendaV
     for (const TipoOperacao tipo : TiposOperacao) {
         auto* campo = new QLineEdit(conteudo);
         campo->setObjectName(QStringLiteral("edResultadoNegativo%1").arg(sufixo(tipo)));
-        grade->addWidget(campo, linha, static_cast<int>(indice(tipo)) + 1);
-        m_negativo[indice(tipo)] = campo;
+        grade->addWidget(campo, linha, static_cast<int>(indiceTipo(tipo)) + 1);
+        m_negativo[indiceTipo(tipo)] = campo;
     }
     ++linha;
     linhaCalculada(QStringLiteral("BASE DE CÁLCULO DO IMPOSTO"), true, &LinhasCalculadas::base, QStringLiteral("Base"));
@@ -197,7 +197,7 @@ TFMRendaVariavel::TFMRendaVariavel(QWidget* parent) : TFichaRegistro(FichaRendaV
         for (std::size_t i = 0; i < QuantidadeMercados; ++i) {
             const Mercado mercado = Mercados[i].mercado;
             mes.moedaComSinal(
-                   m_mercados[indice(tipo)][i],
+                   m_mercados[indiceTipo(tipo)][i],
                    [tipo, mercado](const R& r) { return r.ganhos(tipo).valor(mercado); },
                    [tipo, mercado](R& r, Moeda valor) { r.ganhos(tipo).setValor(mercado, valor); })
                 .validar(&R::validarValor);
@@ -211,7 +211,7 @@ TFMRendaVariavel::TFMRendaVariavel(QWidget* parent) : TFichaRegistro(FichaRendaV
     for (const TipoOperacao tipo : TiposOperacao) {
         janeiro
             .moedaComSinal(
-                m_negativo[indice(tipo)], [tipo](const R& r) { return r.resultNegAteMesAnterior(tipo); },
+                m_negativo[indiceTipo(tipo)], [tipo](const R& r) { return r.resultNegAteMesAnterior(tipo); },
                 [tipo](R& r, Moeda valor) { r.setResultNegAteMesAnterior(tipo, valor); })
             .validar(&R::validarValor);
     }
@@ -225,9 +225,9 @@ TFMRendaVariavel::TFMRendaVariavel(QWidget* parent) : TFichaRegistro(FichaRendaV
     using Campo = FichaRendaVariavel::Campo;
     for (const TipoOperacao tipo : TiposOperacao) {
         for (std::size_t i = 0; i < QuantidadeMercados; ++i) {
-            acrescentarCamposPendencia({{Campo::mercado(tipo, Mercados[i].mercado), m_mercados[indice(tipo)][i]}});
+            acrescentarCamposPendencia({{Campo::mercado(tipo, Mercados[i].mercado), m_mercados[indiceTipo(tipo)][i]}});
         }
-        acrescentarCamposPendencia({{Campo::resultadoNegativo(tipo), m_negativo[indice(tipo)]}});
+        acrescentarCamposPendencia({{Campo::resultadoNegativo(tipo), m_negativo[indiceTipo(tipo)]}});
     }
     acrescentarCamposPendencia({{Campo::IRFonteDayTradeMes, m_irFonteMes}, {Campo::ImpostoPago, m_impostoPago}});
 }
@@ -237,7 +237,7 @@ QToolButton* TFMRendaVariavel::botaoMes(int mes) const {
 }
 
 QLineEdit* TFMRendaVariavel::campoMercado(TipoOperacao tipo, Mercado mercado) const {
-    return m_mercados[indice(tipo)][static_cast<std::size_t>(mercado)];
+    return m_mercados[indiceTipo(tipo)][static_cast<std::size_t>(mercado)];
 }
 
 CadastroRendaVariavel& TFMRendaVariavel::familia() const { return fachada()->rendaVariavel(); }
@@ -317,13 +317,13 @@ void TFMRendaVariavel::mostrarCalculados() {
     CadastroRendaVariavel& renda = familia();
     const IdDeclaracao& id = idAtual();
     for (const TipoOperacao tipo : TiposOperacao) {
-        const LinhasCalculadas& c = m_calculadas[indice(tipo)];
+        const LinhasCalculadas& c = m_calculadas[indiceTipo(tipo)];
         c.resultado->setText(valorCalculado(renda.resultadoLiquido(id, m_mes, tipo)));
         c.base->setText(valorCalculado(renda.baseCalculo(id, m_mes, tipo)));
         c.prejuizo->setText(valorCalculado(renda.prejuizoACompensarMes(id, m_mes, tipo)));
         c.imposto->setText(valorCalculado(renda.impostoDevido(id, m_mes, tipo)));
         if (m_mes != 1) {
-            m_negativo[indice(tipo)]->setText(valorCalculado(renda.resultadoNegativoAnterior(id, m_mes, tipo)));
+            m_negativo[indiceTipo(tipo)]->setText(valorCalculado(renda.resultadoNegativoAnterior(id, m_mes, tipo)));
         }
     }
     m_totalImposto->setText(valorCalculado(renda.totalImpostoDevido(id, m_mes)));

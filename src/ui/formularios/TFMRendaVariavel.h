@@ -51,7 +51,7 @@ public:
     QToolButton* botaoMes(int mes) const;
     QLabel* cabecalho() const { return m_cabecalho; }
     QLineEdit* campoMercado(TipoOperacao tipo, Mercado mercado) const;
-    QLineEdit* campoResultadoNegativo(TipoOperacao tipo) const { return m_negativo[indice(tipo)]; }
+    QLineEdit* campoResultadoNegativo(TipoOperacao tipo) const { return m_negativo[indiceTipo(tipo)]; }
     QLineEdit* campoIRFonteMesesAnteriores() const { return m_irFonteAnteriores; }
     QLineEdit* campoIRFonteDayTradeMes() const { return m_irFonteMes; }
     QLineEdit* campoImpostoPago() const { return m_impostoPago; }
@@ -64,7 +64,7 @@ public:
         TBevelLabel* aliquota = nullptr;
         TBevelLabel* imposto = nullptr;
     };
-    const LinhasCalculadas& calculadas(TipoOperacao tipo) const { return m_calculadas[indice(tipo)]; }
+    const LinhasCalculadas& calculadas(TipoOperacao tipo) const { return m_calculadas[indiceTipo(tipo)]; }
     TBevelLabel* totalImpostoDevido() const { return m_totalImposto; }
     TBevelLabel* irFonteACompensar() const { return m_irFonteACompensar; }
     TBevelLabel* impostoAPagar() const { return m_impostoAPagar; }
@@ -74,8 +74,6 @@ protected:
     void aoCarregar() override;
 
 private:
-    static std::size_t indice(TipoOperacao tipo) { return tipo == TipoOperacao::Comuns ? 0 : 1; }
-
     CadastroRendaVariavel& familia() const;
     void exibirMes(int mes);
     // The heading, the month's button, the fields carried in typed or computed, the computed lines.
