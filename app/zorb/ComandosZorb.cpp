@@ -9,6 +9,7 @@
 #include "fachada/FachadaZORB.h"
 #include "fachada/NovaDeclaracao.h"
 #include "model/ClasseNumeroRecibo.h"
+#include "model/ConstantesAno.h"
 #include "model/Declaracao.h"
 #include "tables/ElementoTabelaComposite.h"
 #include "util/Excecoes.h"
@@ -196,6 +197,37 @@ int mostrar(ContextoZorb& contexto, const ArgumentosComando& args) {
     const auto linhas = ConsultaFichas::linhas(fachada, *id, ficha);
     fachada.fecharDeclaracao();
     for (const QStringList& linha : *linhas) {
+        contexto.saida().registro(linha);
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// renda-variavel
+
+int rendaVariavel(ContextoZorb& contexto, const ArgumentosComando& args) {
+    contexto.exigirPastaDados();
+    FachadaZORB& fachada = contexto.fachada();
+    const auto id = identidadeDoCPF(fachada, args.posicionais[0]);
+    // The declaration is opened as a whole first, so that a damaged one is reported, never computed.
+    fachada.recuperarDeclaracao(*id);
+    CadastroRendaVariavel& renda = fachada.rendaVariavel();
+    QList<QStringList> linhas;
+    for (int mes = 1; mes <= ConstantesAno::MesesAno; ++mes) {
+        linhas.append({
+            QString::number(mes),
+            SaidaZorb::valor(renda.baseCalculo(*id, mes, TipoOperacao::Comuns)),
+            SaidaZorb::valor(renda.baseCalculo(*id, mes, TipoOperacao::DayTrade)),
+            SaidaZorb::valor(renda.prejuizoACompensarMes(*id, mes, TipoOperacao::Comuns)),
+            SaidaZorb::valor(renda.prejuizoACompensarMes(*id, mes, TipoOperacao::DayTrade)),
+            SaidaZorb::valor(renda.totalImpostoDevido(*id, mes)),
+            SaidaZorb::valor(renda.irFonteMesesAnteriores(*id, mes)),
+            SaidaZorb::valor(renda.irFonteACompensar(*id, mes)),
+            SaidaZorb::valor(renda.impostoAPagar(*id, mes)),
+        });
+    }
+    fachada.fecharDeclaracao();
+    for (const QStringList& linha : linhas) {
         contexto.saida().registro(linha);
     }
     return 0;
@@ -399,19 +431,35 @@ const std::vector<ComandoZorb>& todos() {
              "Valores como 1234,56; inteiros sem separador; datas dd/mm/aaaa (vazias quando não\n"
              "informadas); true/false; textos como estão (TAB e quebras de linha viram brancos).\n"
              "RendsPJ lista os rendimentos do titular e depois os dos dependentes, que têm ainda\n"
-             "EhDependente e CpfBeneficiario. RendsPF tem sempre os doze meses.\n"
+             "EhDependente e CpfBeneficiario. RendsPF e RendaVariaveis têm sempre os doze meses.\n"
              "RendimentosIsento e RendTribExclusiva têm, depois da linha dos valores informados, uma\n"
              "linha de totais e uma linha por dependente (CPF, rendimento). Totais de RendimentosIsento:\n"
              "ganhos de capital informados, ganhos de capital transportados, parcela isenta da atividade\n"
              "rural, rendimentos dos dependentes, total. Totais de RendTribExclusiva: 13º salário do\n"
              "titular, ganhos de capital, ganhos em moeda estrangeira (bens e espécie), renda variável,\n"
              "dependentes (13º salário e lista), subtotal, total.\n"
+             "RendaVariaveis traz, depois dos atributos do mês, os 13 mercados das operações comuns\n"
+             "(GCComuns) e os 13 das operações day-trade (GCDayTrade).\n"
              "FICHA é o nome da seção no arquivo, em maiúsculas ou minúsculas: ") +
              juntar(ConsultaFichas::nomes()) + QStringLiteral(".\n"),
          {},
          2,
          2,
          &mostrar},
+        {QStringLiteral("renda-variavel"),
+         QStringLiteral("renda-variavel CPF"),
+         QStringLiteral("mostra o demonstrativo de renda variável apurado mês a mês"),
+         QStringLiteral(
+             "Uma linha por mês, de 1 a 12, com o que o demonstrativo de renda variável apura:\n"
+             "  mês<TAB>base comuns<TAB>base day-trade<TAB>prejuízo a compensar comuns<TAB>\n"
+             "  prejuízo a compensar day-trade<TAB>imposto devido<TAB>IR fonte meses anteriores<TAB>\n"
+             "  IR fonte a compensar<TAB>imposto a pagar\n"
+             "Valores como 1234,56, truncados nos centavos. O imposto devido soma as duas operações.\n"
+             "Não altera a declaração.\n"),
+         {},
+         1,
+         1,
+         &rendaVariavel},
         {QStringLiteral("tabela"),
          QStringLiteral("tabela NOME"),
          QStringLiteral("lista uma tabela de códigos"),

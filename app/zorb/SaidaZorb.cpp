@@ -1,5 +1,7 @@
 #include "SaidaZorb.h"
 
+#include "util/TClasseStr.h"
+
 #include <ostream>
 
 namespace {
@@ -22,6 +24,10 @@ QString SaidaZorb::campo(const QString& texto) {
         }
     }
     return limpo;
+}
+
+QString SaidaZorb::valor(double valor) {
+    return TClasseStr::textoFixo(TClasseStr::truncarDuasCasas(valor), 15, 2);
 }
 
 void SaidaZorb::registro(const QStringList& campos) {

@@ -27,6 +27,9 @@ public:
     bool concluir();
 
     static QString campo(const QString& texto);
+    // An amount as the tool writes it: cut to cents, "," before the two decimals, no thousands
+    // separator ("1234,56", "-0,50").
+    static QString valor(double valor);
 
 private:
     std::ostream& m_saida;

@@ -85,6 +85,7 @@ const std::vector<FichaConsultada>& fichas() {
         {"Bens", acrescentarLista<FichaBens>},
         {"Dividas", acrescentarLista<FichaDividas>},
         {"Inventariante", acrescentarEntidade<FichaInventariante>},
+        {"RendaVariaveis", acrescentarLista<FichaRendaVariavel>},
         {"RendImpostoPago", acrescentarEntidade<FichaRendImpostoPago>},
     };
     return tabela;

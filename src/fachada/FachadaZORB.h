@@ -43,6 +43,7 @@ public:
     CadastroBens& bens() const { return *m_cadastros.bens; }
     CadastroDividas& dividas() const { return *m_cadastros.dividas; }
     CadastroRendPJ& rendPJ() const { return *m_cadastros.rendPJ; }
+    CadastroRendaVariavel& rendaVariavel() const { return *m_cadastros.rendaVariavel; }
     CadastroRendimentosPFExterior& rendPF() const { return *m_cadastros.rendPF; }
     CadastroRendIsentosNaoTributaveis& rendIsentos() const { return *m_cadastros.rendIsentos; }
     CadastroRendTribExclusiva& rendTribExclusiva() const { return *m_cadastros.rendTribExclusiva; }

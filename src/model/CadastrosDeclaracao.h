@@ -13,6 +13,7 @@
 #include "model/FichaDividas.h"
 #include "model/FichaInventariante.h"
 #include "model/FichaPagamentos.h"
+#include "model/FichaRendaVariavel.h"
 #include "model/FichaRendImpostoPago.h"
 #include "model/FichaRendIsentos.h"
 #include "model/FichaRendPF.h"
@@ -46,6 +47,7 @@ public:
     std::shared_ptr<CadastroInventariantes> inventariantes;
     // The holder's and the dependents' income from legal entities.
     std::shared_ptr<CadastroRendPJ> rendPJ;
+    std::shared_ptr<CadastroRendaVariavel> rendaVariavel;
     std::shared_ptr<CadastroRendimentosPFExterior> rendPF;
     // Exempt and exclusively-taxed income of the complete model, which read the values carried in.
     std::shared_ptr<CadastroRendIsentosNaoTributaveis> rendIsentos;
@@ -70,7 +72,7 @@ public:
         visitar(exigir(dividas, u"dívidas"), ModeloFicha::Ambos);
         visitar(exigir(rendPJ, u"rendimentos de PJ").titular(), ModeloFicha::Ambos);
         visitar(rendPJ->dependentes(), ModeloFicha::Ambos);
-        // Variable income comes here (both models).
+        visitar(exigir(rendaVariavel, u"renda variável"), ModeloFicha::Ambos);
         visitar(exigir(rendPF, u"rendimentos de PF e do exterior"), ModeloFicha::Completa);
         visitar(exigir(rendIsentos, u"rendimentos isentos e não-tributáveis"), ModeloFicha::Completa);
         visitar(exigir(rendTribExclusiva, u"rendimentos sujeitos à tributação exclusiva"), ModeloFicha::Completa);

@@ -52,5 +52,7 @@ inline constexpr Moeda LimiteDescontoSimplificado = 9400.00;
 inline constexpr long double limitado(long double valor, long double limite) {
     return valor - limite <= ToleranciaLimite ? valor : limite;
 }
+// The rate of the tax on the monthly gains of the variable-income statement, both kinds of operation.
+inline constexpr long double AliquotaRendaVariavel = 0.20L;
 
 } // namespace ConstantesAno

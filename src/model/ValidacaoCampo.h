@@ -39,6 +39,12 @@ inline void validarValorNaoNegativo(Moeda valor) {
     reclassificar<EErroZorb>([valor] { Validador::verificarValorNaoNegativo(valor); });
 }
 
+// A money value of either sign: EErroZorb with the money check's message ("Valor informado excede o
+// tamanho do campo", "Parte fracionária com mais de dois dígitos").
+inline void validarValor(Moeda valor) {
+    reclassificar<EErroZorb>([valor] { Validador::verificarValor(valor); });
+}
+
 // Writes a field through its check, as a form does when the field is left:
 // - the check passes: the value is stored;
 // - EAvisoZorb: the value is stored and the warning goes on to the caller;

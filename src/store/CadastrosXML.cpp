@@ -30,6 +30,8 @@ CadastrosDeclaracao criar(const std::shared_ptr<RepositorioZORBXML>& repositorio
     c.dividas = lista<CadastroDividas, FichaDividas>(repositorio);
     c.rendPJ = std::make_shared<CadastroRendPJ>(lista<CadastroLista<FichaRendPJTitular>, FichaRendPJTitular>(repositorio),
                                                 lista<CadastroLista<FichaRendPJDependentes>, FichaRendPJDependentes>(repositorio));
+    c.rendaVariavel = lista<CadastroRendaVariavel, FichaRendaVariavel>(repositorio);
+    c.origens.rendaVariavel = c.rendaVariavel;
     c.rendPF = lista<CadastroRendimentosPFExterior, FichaRendPF>(repositorio);
     // These two take the links of c.origens when built: a link is set before them. Each gives zero
     // until its statement exists.

@@ -154,6 +154,7 @@ public:
         f.igual = [&descritor, acesso](const T& e, const T& b) {
             return descritor.igual(std::invoke(acesso, e), std::invoke(acesso, b));
         };
+        f.textos = [&descritor, acesso](const T& e) { return descritor.textos(std::invoke(acesso, e)); };
         m_filhos.push_back(std::move(f));
         return *this;
     }
@@ -318,7 +319,9 @@ public:
 
     // The entity's attributes in writing order as text, for people and scripts: amounts with two
     // decimals and a decimal comma ("1234,56"), integers in decimal, dates "dd/mm/yyyy" (empty when
-    // not set), booleans "true"/"false", answers "S", "N" or a blank, texts as they are.
+    // not set), booleans "true"/"false", answers "S", "N" or a blank, texts as they are. Then the
+    // attributes of each child entity held inside (filho), in the order of the children; lists of
+    // children and code-table rows are not part of the line.
     QStringList textos(const T& entidade) const {
         pugi::xml_document rascunho;
         pugi::xml_node el = rascunho.append_child("e");
@@ -330,6 +333,11 @@ public:
                 saida.append(TClasseStr::textoFixo(FormatoXML::lerNumero(at.value()).value_or(0.0), 15, 2));
             } else {
                 saida.append(QString::fromUtf8(at.value()));
+            }
+        }
+        for (const Filho& f : m_filhos) {
+            if (f.textos) {
+                saida.append(f.textos(entidade));
             }
         }
         return saida;
@@ -359,6 +367,8 @@ private:
         std::function<void(const T&, pugi::xml_node, const char*)> escrever;
         std::function<void(T&, const pugi::xml_node&)> ler;
         std::function<bool(const T&, const T&)> igual;
+        // The child's own line (textos), for a child entity held inside; none for the others.
+        std::function<QStringList(const T&)> textos;
     };
 
     template <class E, class L, class I>

@@ -345,4 +345,42 @@ const DescritorXML<Inventariante>& inventariante() {
     return d;
 }
 
+namespace {
+
+// The gains and losses of one kind, under the element name of its kind: one attribute per market.
+DescritorXML<GanhosLiquidosPerdas> ganhosLiquidosPerdas(const char* elemento) {
+    DescritorXML<GanhosLiquidosPerdas> r(elemento);
+    for (const DadosMercado& m : Mercados) {
+        const Mercado mercado = m.mercado;
+        r.numero(
+            m.atributo, [mercado](const GanhosLiquidosPerdas& g) { return g.valor(mercado); },
+            [mercado](GanhosLiquidosPerdas& g, Moeda valor) { g.setValor(mercado, valor); });
+    }
+    return r;
+}
+
+} // namespace
+
+const DescritorXML<RendaVariavel>& rendaVariavel() {
+    static const DescritorXML<GanhosLiquidosPerdas> comuns = ganhosLiquidosPerdas("GCComuns");
+    static const DescritorXML<GanhosLiquidosPerdas> dayTrade = ganhosLiquidosPerdas("GCDayTrade");
+    static const DescritorXML<RendaVariavel> d = [] {
+        using R = RendaVariavel;
+        DescritorXML<R> r("RendaVariavel");
+        r.inteiro("Mes", &R::mes, &R::setMes)
+            .numero("IRFonteDayTradeMes", &R::irFonteDayTradeMes, &R::setIRFonteDayTradeMes)
+            .numero("IRFonteDayTradeAnteriorJaneiro", &R::irFonteDayTradeAnteriorJaneiro,
+                    &R::setIRFonteDayTradeAnteriorJaneiro)
+            .numero("ImpostoPago", &R::impostoPago, &R::setImpostoPago)
+            .numero("ResultNegAteMesAnteriorOpComuns", &R::resultNegAteMesAnteriorOpComuns,
+                    &R::setResultNegAteMesAnteriorOpComuns)
+            .numero("ResultNegAteMesAnteriorOpDayTrade", &R::resultNegAteMesAnteriorOpDayTrade,
+                    &R::setResultNegAteMesAnteriorOpDayTrade)
+            .filho(comuns, [](auto& mes) -> auto& { return mes.gcComuns(); })
+            .filho(dayTrade, [](auto& mes) -> auto& { return mes.gcDayTrade(); });
+        return r;
+    }();
+    return d;
+}
+
 } // namespace FabricasXML

@@ -17,6 +17,7 @@
 #include "model/RendIsentosNaoTributaveis.h"
 #include "model/RendTribExclusiva.h"
 #include "model/RendPJ.h"
+#include "model/RendaVariavel.h"
 #include "model/RendimentoPFExterior.h"
 #include "model/Endereco.h"
 #include "model/InformacoesBancarias.h"
@@ -68,5 +69,8 @@ const DescritorXML<Dependente>& dependente();
 // "Nome", "Codigo", "NIBeneficiario", "ValorPago", "ValorDedutivel" (the declarant is the section's).
 const DescritorXML<Pagamento>& pagamento();
 const DescritorXML<Inventariante>& inventariante();
+// RendaVariavel: "Mes", the withholdings, the tax paid and the negative results carried in, then the
+// children GCComuns and GCDayTrade, each with one attribute per market in the order of the markets.
+const DescritorXML<RendaVariavel>& rendaVariavel();
 
 } // namespace FabricasXML

@@ -26,17 +26,10 @@ pugi::xml_node linhaZerada(pugi::xml_node pai, const char* nome, const char* ns,
     return el;
 }
 
+// The twelve months of the variable-income statement, every value zero.
 void mesesRendaVariavel(pugi::xml_node secao, const char* ns) {
-    static const std::initializer_list<const char*> mercados = {
-        "MercVistaAcoes",     "MercVistaOuro",      "MercVistaOuroFora",  "MercOpcoesAcoes",   "MercOpcoesOuro",
-        "MercOpcoesForaBolsa", "MercOpcoesOutros",  "MercFuturoDolarEUA", "MercFuturoIndices", "MercFuturoJuros",
-        "MercFuturoOutros",   "MercTermoAcoesOuro", "MercTermoOutros"};
     for (int mes = 1; mes <= 12; ++mes) {
-        pugi::xml_node linha = linhaZerada(secao, "RendaVariavel", ns, "Mes", mes,
-                                           {"IRFonteDayTradeMes", "IRFonteDayTradeAnteriorJaneiro", "ImpostoPago",
-                                            "ResultNegAteMesAnteriorOpComuns", "ResultNegAteMesAnteriorOpDayTrade"});
-        linhaZerada(linha, "GCComuns", ns, nullptr, 0, mercados);
-        linhaZerada(linha, "GCDayTrade", ns, nullptr, 0, mercados);
+        FabricasXML::rendaVariavel().escrever(RendaVariavel(mes), secao, ns);
     }
 }
 

@@ -148,6 +148,18 @@ template <> ConfiguracaoEntidadeXML<Inventariante> entidade<FichaInventariante>(
     return c;
 }
 
+// Always the twelve months, every one written.
+template <> ConfiguracaoListaXML<RendaVariavel> lista<FichaRendaVariavel>() {
+    ConfiguracaoListaXML<RendaVariavel> c;
+    c.secao = QStringLiteral("RendaVariaveis");
+    c.elementoSecao = "RendaVariaveis";
+    c.ancora = "Inventariante";
+    c.descritor = &FabricasXML::rendaVariavel();
+    c.textos = TextosRepositorioLista::de(QStringLiteral("Renda Variável"), QStringLiteral("Renda Variável"));
+    c.normalizar = TabelaMensal::completar<RendaVariavel>;
+    return c;
+}
+
 // The section is created after the placeholder "Procurador", or at the end of the file.
 template <> ConfiguracaoEntidadeXML<RendImpostoPago> entidade<FichaRendImpostoPago>() {
     ConfiguracaoEntidadeXML<RendImpostoPago> c;

@@ -15,6 +15,7 @@
 #include "model/FichaRendPF.h"
 #include "model/FichaRendPJ.h"
 #include "model/FichaRendTribExclusiva.h"
+#include "model/FichaRendaVariavel.h"
 #include "store/RepositorioEntidadeXML.h"
 #include "store/RepositorioListaXML.h"
 
@@ -38,6 +39,7 @@ template <> ConfiguracaoListaXML<Pagamento> lista<FichaPagamentos>();
 template <> ConfiguracaoListaXML<Bem> lista<FichaBens>();
 template <> ConfiguracaoListaXML<Divida> lista<FichaDividas>();
 template <> ConfiguracaoEntidadeXML<Inventariante> entidade<FichaInventariante>();
+template <> ConfiguracaoListaXML<RendaVariavel> lista<FichaRendaVariavel>();
 template <> ConfiguracaoEntidadeXML<RendImpostoPago> entidade<FichaRendImpostoPago>();
 
 // The section stores of the assets and the debts.

@@ -148,6 +148,11 @@ struct CadastrosMemoria {
         r->colecao->itens() = TabelaMensal::completar<RendimentoPFExterior>({});
         return r;
     }();
+    std::shared_ptr<RepositorioListaMemoria<FichaRendaVariavel>> rendaVariavel = [] {
+        auto r = std::make_shared<RepositorioListaMemoria<FichaRendaVariavel>>();
+        r->colecao->itens() = TabelaMensal::completar<RendaVariavel>({});
+        return r;
+    }();
     std::shared_ptr<RepositorioListaMemoria<FichaDependentes>> dependentes =
         std::make_shared<RepositorioListaMemoria<FichaDependentes>>();
     std::shared_ptr<RepositorioListaMemoria<FichaPagamentos>> pagamentos =
@@ -170,10 +175,15 @@ struct CadastrosMemoria {
         c.dividas = std::make_shared<CadastroDividas>(dividas);
         c.rendPJ = std::make_shared<CadastroRendPJ>(std::make_shared<CadastroLista<FichaRendPJTitular>>(rendPJTitular),
                                                     std::make_shared<CadastroLista<FichaRendPJDependentes>>(rendPJDependentes));
+        c.rendaVariavel = std::make_shared<CadastroRendaVariavel>(rendaVariavel);
         c.rendPF = std::make_shared<CadastroRendimentosPFExterior>(rendPF);
         c.origens = origens;
-        c.rendIsentos = std::make_shared<CadastroRendIsentosNaoTributaveis>(rendIsentos, origens);
-        c.rendTribExclusiva = std::make_shared<CadastroRendTribExclusiva>(rendTribExclusiva, origens, c.rendPJ);
+        // The variable income comes from its ficha unless the test fixed it.
+        if (std::dynamic_pointer_cast<SemTransportes>(c.origens.rendaVariavel)) {
+            c.origens.rendaVariavel = c.rendaVariavel;
+        }
+        c.rendIsentos = std::make_shared<CadastroRendIsentosNaoTributaveis>(rendIsentos, c.origens);
+        c.rendTribExclusiva = std::make_shared<CadastroRendTribExclusiva>(rendTribExclusiva, c.origens, c.rendPJ);
         c.dependentes = std::make_shared<CadastroDependentes>(dependentes);
         c.pagamentos = std::make_shared<CadastroPagamentos>(pagamentos);
         c.rendImpostoPago = std::make_shared<CadastroRendImpostoPago>(rendImpostoPago);

@@ -1,6 +1,6 @@
 // The income fichas (legal entities, individuals and abroad, the simplified model's other income),
 // the dependents and the estate executor: their totals, their checks and their place in the
-// declaration check.
+// declaration check (where the variable-income statement takes its place too).
 
 #include "FalsosModelo.h"
 
@@ -377,6 +377,7 @@ protected:
         memoria.inventariante->entidade->setEndInventariante(u"Rua A"_s);
         memoria.rendPJTitular->colecao->adicionar(rendPJ(kCnpj, QString(), 10));
         memoria.rendPJDependentes->colecao->adicionar(dependente(QString(), rendPJ(kCnpj, u"F"_s, 1)));
+        TabelaMensal::linhaDoMes(*memoria.rendaVariavel->colecao, 2)->setImpostoPago(0.001);
         TabelaMensal::linhaDoMes(*memoria.rendPF->colecao, 4)->setDeducaoDependentes(100);
         TabelaMensal::linhaDoMes(*memoria.rendPF->colecao, 4)->setLivroCaixa(500);
         memoria.dependentes->colecao->adicionar(novoDependente(u"11"_s, QString(), QDate(2000, 1, 1)));
@@ -415,6 +416,7 @@ TEST_F(OrdemVerificacao, CompleteDeclaration) {
                   u"Espólio|N.º do CPF do Inventariante"_s,
                   kTitular + u"|Nome da Fonte Pagadora"_s,
                   kDependentes + u"|CPF do dependente"_s,
+                  u"Demonstrativo de Renda Variável|Imposto Pago"_s,
                   u"Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior|Dependentes"_s,
                   u"Rendimentos Isentos e Não-Tributáveis|Lucros e Dividendos Recebidos"_s,
                   u"Rendimentos Sujeitos à Tributação Exclusiva/Definitiva|Outros (Especifique):"_s,
@@ -435,6 +437,7 @@ TEST_F(OrdemVerificacao, SimplifiedDeclarationNeverChecksTheCompleteModelsFichas
                   u"Espólio|N.º do CPF do Inventariante"_s,
                   kTitular + u"|Nome da Fonte Pagadora"_s,
                   kDependentes + u"|CPF do dependente"_s,
+                  u"Demonstrativo de Renda Variável|Imposto Pago"_s,
                   u"Demais Rendimentos e Imposto Pago|Total dos Rendimentos Tributáveis Recebidos de Pessoa Física/Exterior"_s,
               }));
 }

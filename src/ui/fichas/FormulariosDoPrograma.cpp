@@ -1,6 +1,7 @@
 #include "ui/fichas/RegistroFormularios.h"
 #include "ui/formularios/TFMContribuinte.h"
 #include "ui/formularios/TFMDependentes.h"
+#include "ui/formularios/TFMRendaVariavel.h"
 #include "ui/formularios/TFMRendPJ.h"
 #include "ui/formularios/TFMRendPjDependentes.h"
 #include "ui/formularios/TFmInformacoesObrigatorias.h"
@@ -33,4 +34,5 @@ void registrarFormulariosDoPrograma(RegistroFormularios& registro) {
     registro.registrar(TfmPagtos::Classe, [] { return new TfmPagtos; });
     registro.registrar(TfmConjuge::Classe, [] { return new TfmConjuge; });
     registro.registrar(TfmInventariante::Classe, [] { return new TfmInventariante; });
+    registro.registrar(TFMRendaVariavel::Classe, [] { return new TFMRendaVariavel; });
 }

@@ -1,7 +1,8 @@
 #pragma once
-// A ficha kept month by month (income from individuals and abroad now; variable income and the
-// rural income and expenses of Brazil follow): the monthly grid over the twelve rows of the ficha's
-// collection, one column per amount of the month. The form gives its columns (caption, the month
+// A ficha kept month by month and typed as a grid of the twelve months (income from individuals and
+// abroad now; the rural income and expenses of Brazil follow): the monthly grid over the twelve rows
+// of the ficha's collection, one column per amount of the month. (The variable-income statement,
+// with its many values per month, shows one month at a time instead: TFMRendaVariavel.) The form gives its columns (caption, the month
 // entity's getter and setter, the pending-issue field name, an optional check) and its layout around
 // the grid; loading, storing a month when a cell is left, the totals, the Ctrl keys and the
 // positioning at a pending issue (item = month, field = column) are written here once.
