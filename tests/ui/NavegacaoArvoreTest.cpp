@@ -271,6 +271,9 @@ NavegacaoArvore comTitulosDosFormularios(bool completa) {
         if (classe == u"TfmRendPF") {
             return QStringLiteral("Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior");
         }
+        if (classe == u"TFMRendaVariavel") {
+            return QStringLiteral("Demonstrativo de Renda Variável");
+        }
         return nos.at(p).texto;
     });
 }
@@ -303,6 +306,10 @@ const std::vector<CasoLocalizar> kCasosLocalizarFicha{
     {"FichaComum", kCompleta, QStringLiteral("Bens e Direitos"), QStringLiteral("Bens e Direitos")},
     {"TituloDeGrupoNaoEFormulario", kCompleta, QStringLiteral("Rend. Trib. Receb. de PJ"), kFica},
     {"FichaDoOutroModelo", kSimplificada, QStringLiteral("Dependentes"), kFica},
+    {"PrejuizoDeOperacoesComunsNaRendaVariavel", kCompleta, QStringLiteral("Operações Comuns"),
+     QStringLiteral("Renda Variável")},
+    {"PrejuizoDeDayTradeNaRendaVariavel", kSimplificada, QStringLiteral("Operações Day-Trade"),
+     QStringLiteral("Renda Variável")},
     {"FichaQueNaoExiste", kCompleta, QStringLiteral("Ficha que não existe"), kFica},
 };
 

@@ -248,7 +248,7 @@ TEST_F(FichaRendaVariavelTest, UnknownFieldRaisesAndLeavesTheFormShown) {
         FAIL() << "sem erro";
     } catch (const EErroZorb& e) {
         EXPECT_EQ(e.mensagem(),
-                  QStringLiteral("O campo pendente especificado não foi tratado pela ficha: Demonstrativo de Renda Variável"));
+                  QStringLiteral("O campo pendente especificado não foi tratado pela ficha: Campo que não existe"));
     }
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.mesAtual(), 4);

@@ -1,5 +1,7 @@
 #include "ui/principal/NavegacaoArvore.h"
 
+#include "model/FichaRendaVariavel.h"
+
 #include <utility>
 
 NavegacaoArvore::NavegacaoArvore(QList<NoArvoreFichas> nos, TemFicha temFicha, TituloFicha tituloFicha)
@@ -131,7 +133,15 @@ QStringList NavegacaoArvore::menuFichas(qsizetype posicao) const {
     return p == kNenhum ? QStringList() : textos(filhos(p));
 }
 
-qsizetype NavegacaoArvore::LocalizarFicha(const QString& nome) const {
+qsizetype NavegacaoArvore::LocalizarFicha(const QString& nomeFicha) const {
+    // The variable-income statement files the losses carried into January under the kind of
+    // operation ("Operações Comuns", "Operações Day-Trade"); its form holds them.
+    QString nome = nomeFicha;
+    for (const TipoOperacao tipo : TiposOperacao) {
+        if (nome == FichaRendaVariavel::nomeTipo(tipo)) {
+            nome = FichaRendaVariavel::Nome;
+        }
+    }
     // The rural fichas of Brazil and abroad share their forms, and so their titles: their pending
     // issues name the node, whose text ends in "Brasil" or "Exterior". The income ficha of individuals
     // and abroad is named by its form's title although it mentions "Exterior".
