@@ -23,6 +23,20 @@ TEST_F(ImpostoPago, ValuesAreStoredWithTheDeclaration) {
     EXPECT_TRUE(mensagens().isEmpty());
 }
 
+// A click at the left of a money field showing "0,00" and then typing replaces the amount: the
+// digits never land in front of the zero (which would read 30.000,00 for a typed 3000).
+TEST_F(ImpostoPago, AClickIntoAnAmountReplacesItWithWhatIsTyped) {
+    auto form = ativar<TfmImpPago>();
+    ASSERT_EQ(form->edImpostoPagoExterior->text(), QStringLiteral("0,00"));
+    QTest::mouseClick(form->edImpostoPagoExterior, Qt::LeftButton, {}, QPoint(3, form->edImpostoPagoExterior->height() / 2));
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form->edImpostoPagoExterior);
+    QTest::keyClicks(form->edImpostoPagoExterior, QStringLiteral("3000"));
+    tab(form->edImpostoPagoExterior);
+    form->Desativar();
+    EXPECT_EQ(atributo(elemento(lerDEC(), "Completa"), "ImpostoPagoExterior"), QStringLiteral("3000"));
+}
+
 TEST_F(ImpostoPago, EachIssueReachesItsField) {
     for (const QString* campo : {&FichaImpostoPago::Campo::ImpostoComplementar, &FichaImpostoPago::Campo::ImpostoPagoExterior}) {
         TfmImpPago form;

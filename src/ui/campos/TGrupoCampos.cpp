@@ -1,5 +1,6 @@
 #include "ui/campos/TGrupoCampos.h"
 
+#include "ui/campos/ValidadorMoeda.h"
 #include "util/Excecoes.h"
 #include "util/TMsgErro.h"
 
@@ -164,12 +165,19 @@ bool TGrupoCampos::eventFilter(QObject* objeto, QEvent* evento) {
         return QObject::eventFilter(objeto, evento);
     }
     switch (evento->type()) {
-    case QEvent::FocusIn:
+    case QEvent::FocusIn: {
         campo->aoEntrar();
         // The program putting the focus in a field (a ficha opening on its first field, a pending
         // issue) leaves the user where typing starts, as a Tab does: the whole text selected, so that
         // a money field or a masked one takes what is typed instead of refusing it after the text.
-        if (static_cast<QFocusEvent*>(evento)->reason() == Qt::OtherFocusReason && !s_devolvendoFoco) {
+        // A click into a money field does the same: the amount shown ("0,00") is replaced by what is
+        // typed, never added to where the click left the cursor (a "3000" typed in front of "0,00"
+        // would read 30.000,00). A second click places the cursor.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+        const QLineEdit* edicao = edicaoDe(w);
+        const bool cliqueEmValor = motivo == Qt::MouseFocusReason && edicao != nullptr &&
+                                   qobject_cast<const ValidadorMoeda*>(edicao->validator()) != nullptr;
+        if ((motivo == Qt::OtherFocusReason || cliqueEmValor) && !s_devolvendoFoco) {
             if (QLineEdit* e = edicaoDe(w); e != nullptr && !e->isReadOnly()) {
                 QTimer::singleShot(0, e, [e] {
                     if (e->hasFocus()) {
@@ -179,6 +187,7 @@ bool TGrupoCampos::eventFilter(QObject* objeto, QEvent* evento) {
             }
         }
         break;
+    }
     case QEvent::FocusOut: {
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
         // Another window coming to the front (a dialog) or a drop-down list opening is not leaving.
