@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
 
     AplicacaoZORB aplicacao(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZORB2003"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ZORB2003"));
+    // No display name: the toolkit would append it to every caption, and the captions are the
+    // program's own ("ZORB2003 111.444.777-35 JOSE DA SILVA", "Abrir declaração").
     QApplication::setQuitOnLastWindowClosed(true);
     FormatosRegionais::aplicar();
 

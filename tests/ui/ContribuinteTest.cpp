@@ -2,6 +2,8 @@
 // last typed value stored before a command, the address type and the occupation rules.
 #include "AmbienteFicha.h"
 
+#include <QRegularExpression>
+
 #include "model/Contribuinte.h"
 #include "ui/campos/TBevelLabel.h"
 #include "ui/campos/TCaixaCodigo.h"
@@ -67,6 +69,40 @@ TEST_F(Contribuinte_, TabAndMouseStoreTheFieldAndLeavingStoresTheFile) {
     EXPECT_EQ(atributo(endereco, "Logradouro"), QStringLiteral("Rua das Flores"));
     EXPECT_EQ(atributo(endereco, "Cidade"), QStringLiteral("São Paulo"));
     EXPECT_EQ(atributo(endereco, "CEP"), QStringLiteral("01310100"));
+}
+
+// The focus given by the program or by the window coming back to the front (not by a click or a
+// Tab) leaves the cursor of a masked field where typing starts: the digits typed land in the field.
+TEST_F(Contribuinte_, MaskedFieldFocusedByTheProgramTakesWhatIsTyped) {
+    struct Caso {
+        QLineEdit* campo;
+        QString digitos;
+    };
+    const Caso casos[] = {{form->edDataNascimento, QStringLiteral("01011980")},
+                          {form->edTituloEleitoral, QStringLiteral("1234567890123")},
+                          {form->edCPFConjuge, QStringLiteral("11144477735")},
+                          {form->edCEP, QStringLiteral("01001000")},
+                          {form->edDDDFone, QStringLiteral("11")}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo->objectName().toStdString());
+        for (const Qt::FocusReason motivo : {Qt::OtherFocusReason, Qt::ActiveWindowFocusReason}) {
+            form->edNome->setFocus(Qt::MouseFocusReason);
+            c.campo->end(false); // where showing an empty value leaves the cursor: after the mask
+            c.campo->setFocus(motivo);
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), c.campo);
+            QTest::keyClicks(c.campo, c.digitos);
+            QString digitados = c.campo->text();
+            digitados.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+            EXPECT_EQ(digitados, c.digitos) << motivo;
+            QTest::keyClick(c.campo, Qt::Key_Escape); // gives the typing up: nothing is stored
+        }
+    }
+    form->edCEP->setFocus(Qt::ActiveWindowFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(form->edCEP, QStringLiteral("01001000"));
+    tab(form->edCEP);
+    EXPECT_EQ(contribuinte().endereco().cep(), QStringLiteral("01001000"));
 }
 
 TEST_F(Contribuinte_, ErrorKeepsTheFocusAndTheEntityValue) {

@@ -250,6 +250,9 @@ TEST_F(DialogosDeclaracao, AbrirSoComLinhaSelecionadaEDuploCliqueAbre) {
     TfmAbrirDeclaracao dialogo;
     EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Abrir declaração"));
     mostrarAtivo(dialogo);
+    // It opens on the first row; with none selected, OK is off and confirming says so.
+    EXPECT_TRUE(dialogo.botaoOk()->isEnabled());
+    dialogo.lista()->limparSelecao();
     EXPECT_FALSE(dialogo.botaoOk()->isEnabled());
     dialogo.confirmar();
     ASSERT_EQ(m_dialogos->dialogos().size(), 1u);
@@ -268,6 +271,31 @@ TEST_F(DialogosDeclaracao, AbrirSoComLinhaSelecionadaEDuploCliqueAbre) {
     ASSERT_TRUE(dialogo.identidade().has_value());
     EXPECT_EQ(dialogo.identidade()->identificador(), QStringLiteral("22222222222"));
     EXPECT_FALSE(dialogo.identidade()->completa());
+}
+
+TEST_F(DialogosDeclaracao, AbrirPeloTecladoSoComSetasEReturn) {
+    criarDeclaracao(QStringLiteral("11111111111"), QStringLiteral("JOSE DA SILVA"));
+    criarDeclaracao(QStringLiteral("22222222222"), QStringLiteral("MARIA SOUZA"), false);
+
+    TfmAbrirDeclaracao dialogo;
+    mostrarAtivo(dialogo);
+    QTreeWidget* arvore = dialogo.lista()->lista();
+    ASSERT_EQ(QApplication::focusWidget(), arvore);
+    EXPECT_EQ(dialogo.lista()->selecionada()->identificador(), QStringLiteral("11111111111"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+    ASSERT_TRUE(dialogo.identidade().has_value());
+    EXPECT_EQ(dialogo.identidade()->identificador(), QStringLiteral("22222222222"));
+}
+
+TEST_F(DialogosDeclaracao, EscapeFechaOAbrirSemEscolha) {
+    criarDeclaracao(QStringLiteral("11111111111"), QStringLiteral("JOSE DA SILVA"));
+    TfmAbrirDeclaracao dialogo;
+    mostrarAtivo(dialogo);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(dialogo.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialogo.identidade().has_value());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -300,7 +328,9 @@ TEST_P(ExclusaoDeDeclaracoes, CadaSelecionadaEConfirmadaNaOrdemDaLista) {
         return r;
     });
     mostrarAtivo(dialogo);
-    EXPECT_FALSE(dialogo.botaoExcluir()->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), dialogo.lista()->lista());
+    EXPECT_EQ(dialogo.lista()->selecionadas().size(), 1) << "it opens on the first row";
+    EXPECT_TRUE(dialogo.botaoExcluir()->isEnabled());
     QTest::keyClick(dialogo.lista()->lista(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(dialogo.lista()->selecionadas().size(), 3);
     EXPECT_TRUE(dialogo.botaoExcluir()->isEnabled());

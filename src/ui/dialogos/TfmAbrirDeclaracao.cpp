@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 TfmAbrirDeclaracao::TfmAbrirDeclaracao(QWidget* parent) : QDialog(parent) {
@@ -46,6 +47,9 @@ TfmAbrirDeclaracao::TfmAbrirDeclaracao(QWidget* parent) : QDialog(parent) {
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
 
     m_lista->carregar();
+    m_ok->setEnabled(m_lista->selecionada().has_value());
+    // The dialog opens with the focus in the list: the arrows choose, Return opens, Escape cancels.
+    m_lista->lista()->setFocus();
 }
 
 void TfmAbrirDeclaracao::confirmar() {

@@ -57,6 +57,9 @@ TfrListaIdDeclaracoes::TfrListaIdDeclaracoes(Selecao selecao, bool legenda, QWid
     connect(m_lista, &QTreeWidget::itemSelectionChanged, this, &TfrListaIdDeclaracoes::selecaoMudou);
     connect(m_lista, &QTreeWidget::itemDoubleClicked, this, [this] { emit linhaAtivada(); });
 
+    // Whoever focuses the frame focuses the list.
+    setFocusProxy(m_lista);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_lista, 1);
@@ -93,6 +96,11 @@ void TfrListaIdDeclaracoes::Carregar(const IdDeclaracao& /*id*/) {
 void TfrListaIdDeclaracoes::definirIdentidades(const QList<IdDeclaracao>& identidades) {
     m_identidades = identidades;
     preencher();
+    // The list opens ready for the keyboard: its first row current and selected, so that the arrows
+    // move from it and Return confirms it.
+    if (m_lista->topLevelItemCount() > 0 && m_lista->selectedItems().isEmpty()) {
+        m_lista->setCurrentItem(m_lista->topLevelItem(0));
+    }
 }
 
 void TfrListaIdDeclaracoes::preencher() {
