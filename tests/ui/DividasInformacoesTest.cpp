@@ -88,6 +88,20 @@ TEST_F(Fichas, QuestionsAreStoredAtOnce) {
     EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(u'|').toStdString();
 }
 
+// Leaving with a question unanswered reminds of it and keeps the answers already given.
+TEST_F(Fichas, LeavingWithAQuestionUnansweredKeepsTheOthers) {
+    auto form = ativar<TFmInformacoesObrigatorias>();
+    QTest::mouseClick(form->rbMudancaEnderecoSim, Qt::LeftButton);
+    QTest::mouseClick(form->rbConjuntaNao, Qt::LeftButton);
+    form->Desativar();
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("As 3 perguntas desta ficha devem ser respondidas.")});
+    const auto doc = lerDEC();
+    const pugi::xml_node dados = elemento(doc, "DadosDeclaracao");
+    EXPECT_EQ(atributo(dados, "MudancaEndereco"), QStringLiteral("S"));
+    EXPECT_EQ(atributo(dados, "DeclaracaoConjunta"), QStringLiteral("N"));
+    EXPECT_EQ(atributo(elemento(doc, "IdDeclaracao"), "Retificadora"), QStringLiteral(" "));
+}
+
 TEST_F(Fichas, RectifyingAnswerShowsAndClearsTheReceipt) {
     auto form = ativar<TFmInformacoesObrigatorias>();
     QTest::mouseClick(form->rbRetificadoraSim, Qt::LeftButton);
