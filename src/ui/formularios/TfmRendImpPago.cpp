@@ -39,7 +39,7 @@ const Linha kLinhas[] = {
 
 } // namespace
 
-TfmRendImpPago::TfmRendImpPago(QWidget* parent) : TFichaRegistro(FichaRendImpostoPago::Nome, parent) {
+TfmRendImpPago::TfmRendImpPago(QWidget* parent) : TFichaEntidade(FichaRendImpostoPago::Nome, parent) {
     setObjectName(Classe);
     auto* principal = new QVBoxLayout(this);
     auto* area = new QWidget(this);
@@ -103,22 +103,9 @@ int TfmRendImpPago::contextoAjuda() const {
     return 8002;
 }
 
-void TfmRendImpPago::lerRegistro(const IdDeclaracao& id) { m_registro = fachada()->rendImpostoPago().recuperar(id); }
-
 void TfmRendImpPago::aoCarregar() {
     mostrarTotaisDependentes();
     setControleInicial(edRendTribPF);
-}
-
-void TfmRendImpPago::Salvar() {
-    if (m_registro) {
-        salvarRegistro();
-    }
-}
-
-void TfmRendImpPago::salvarRegistro() {
-    fachada()->rendImpostoPago().salvar(idAtual());
-    emit controleAtivoMudou();
 }
 
 void TfmRendImpPago::mostrarTotaisDependentes() {

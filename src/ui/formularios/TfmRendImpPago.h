@@ -4,7 +4,7 @@
 // list of amounts by dependent that a click, a key or the button beside them opens.
 
 #include "model/FichaRendImpostoPago.h"
-#include "ui/fichas/TFichaRegistro.h"
+#include "ui/fichas/TFichaEntidade.h"
 
 #include <memory>
 
@@ -12,7 +12,7 @@ class QLineEdit;
 class QPushButton;
 enum class TipoListaDependentes;
 
-class TfmRendImpPago : public TFichaRegistro {
+class TfmRendImpPago : public TFichaEntidade<FichaRendImpostoPago> {
     Q_OBJECT
 public:
     static inline const QString Classe = QStringLiteral("TfmRendImpPago");
@@ -21,7 +21,6 @@ public:
 
     // The help context follows the field in use.
     int contextoAjuda() const override;
-    void Salvar() override;
 
     QLineEdit* edRendTribPF = nullptr;
     QLineEdit* edImpComplementar = nullptr;
@@ -39,12 +38,8 @@ public:
     void editarExclusivosDependentes();
 
 protected:
-    void lerRegistro(const IdDeclaracao& id) override;
     void aoCarregar() override;
 
 private:
     void mostrarTotaisDependentes();
-    void salvarRegistro();
-
-    std::shared_ptr<RendImpostoPago> m_registro;
 };

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfmRendimentoIsento::TfmRendimentoIsento(QWidget* parent) : TFichaRegistro(FichaRendIsentos::Nome, parent) {
+TfmRendimentoIsento::TfmRendimentoIsento(QWidget* parent) : TFichaEntidade(FichaRendIsentos::Nome, parent) {
     setObjectName(Classe);
     auto* principal = new QVBoxLayout(this);
     auto* area = new QWidget(this);
@@ -107,22 +107,9 @@ TfmRendimentoIsento::TfmRendimentoIsento(QWidget* parent) : TFichaRegistro(Ficha
     posicionarDesconhecidosEm(edIndenizacao);
 }
 
-void TfmRendimentoIsento::lerRegistro(const IdDeclaracao& id) { m_registro = fachada()->rendIsentos().recuperar(id); }
-
 void TfmRendimentoIsento::aoCarregar() {
     mostrarValores();
     setControleInicial(edIndenizacao);
-}
-
-void TfmRendimentoIsento::Salvar() {
-    if (m_registro) {
-        salvarRegistro();
-    }
-}
-
-void TfmRendimentoIsento::salvarRegistro() {
-    fachada()->rendIsentos().salvar(idAtual());
-    emit controleAtivoMudou();
 }
 
 void TfmRendimentoIsento::mostrarValores() {

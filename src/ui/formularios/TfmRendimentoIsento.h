@@ -5,7 +5,7 @@
 // them opens; line 04 is the exempt part of the rural result, carried by the program.
 
 #include "model/FichaRendIsentos.h"
-#include "ui/fichas/TFichaRegistro.h"
+#include "ui/fichas/TFichaEntidade.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ class QLineEdit;
 class QPushButton;
 class TBevelLabel;
 
-class TfmRendimentoIsento : public TFichaRegistro {
+class TfmRendimentoIsento : public TFichaEntidade<FichaRendIsentos> {
     Q_OBJECT
 public:
     static inline const QString Classe = QStringLiteral("TfmRendimentoIsento");
@@ -21,7 +21,6 @@ public:
     explicit TfmRendimentoIsento(QWidget* parent = nullptr);
 
     int contextoAjuda() const override { return 5501; }
-    void Salvar() override;
 
     QLineEdit* edIndenizacao = nullptr;   // 01
     QLineEdit* edGanhosCapital = nullptr; // 02
@@ -45,13 +44,9 @@ public:
     void editarDependentes();
 
 protected:
-    void lerRegistro(const IdDeclaracao& id) override;
     void aoCarregar() override;
 
 private:
     // Lines 02, 04 and 11 and the total, from the registry.
     void mostrarValores();
-    void salvarRegistro();
-
-    std::shared_ptr<RendIsentosNaoTributaveis> m_registro;
 };

@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfmTribExcl::TfmTribExcl(QWidget* parent) : TFichaRegistro(FichaRendTribExclusiva::Nome, parent) {
+TfmTribExcl::TfmTribExcl(QWidget* parent) : TFichaEntidade(FichaRendTribExclusiva::Nome, parent) {
     setObjectName(Classe);
     auto* principal = new QVBoxLayout(this);
     auto* area = new QWidget(this);
@@ -87,22 +87,9 @@ TfmTribExcl::TfmTribExcl(QWidget* parent) : TFichaRegistro(FichaRendTribExclusiv
     posicionarDesconhecidosEm(edAplicacoes);
 }
 
-void TfmTribExcl::lerRegistro(const IdDeclaracao& id) { m_registro = fachada()->rendTribExclusiva().recuperar(id); }
-
 void TfmTribExcl::aoCarregar() {
     mostrarValores();
     setControleInicial(edAplicacoes);
-}
-
-void TfmTribExcl::Salvar() {
-    if (m_registro) {
-        salvarRegistro();
-    }
-}
-
-void TfmTribExcl::salvarRegistro() {
-    fachada()->rendTribExclusiva().salvar(idAtual());
-    emit controleAtivoMudou();
 }
 
 void TfmTribExcl::mostrarValores() {

@@ -6,7 +6,7 @@
 // dependents' income window, which a click, a key or the button beside it opens.
 
 #include "model/FichaRendTribExclusiva.h"
-#include "ui/fichas/TFichaRegistro.h"
+#include "ui/fichas/TFichaEntidade.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class QLineEdit;
 class QPushButton;
 class TBevelLabel;
 
-class TfmTribExcl : public TFichaRegistro {
+class TfmTribExcl : public TFichaEntidade<FichaRendTribExclusiva> {
     Q_OBJECT
 public:
     static inline const QString Classe = QStringLiteral("TfmTribExcl");
@@ -22,7 +22,6 @@ public:
     explicit TfmTribExcl(QWidget* parent = nullptr);
 
     int contextoAjuda() const override { return 6001; }
-    void Salvar() override;
 
     TBevelLabel* lbDecimoTerceiro = nullptr;     // 01
     TBevelLabel* lbGanhoCapital = nullptr;       // 02
@@ -41,13 +40,9 @@ public:
     void editarDependentes();
 
 protected:
-    void lerRegistro(const IdDeclaracao& id) override;
     void aoCarregar() override;
 
 private:
     // The carried lines, line 08 and the total, from the registry.
     void mostrarValores();
-    void salvarRegistro();
-
-    std::shared_ptr<RendTribExclusiva> m_registro;
 };
