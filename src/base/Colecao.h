@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace DetalheColecao {
@@ -21,6 +22,18 @@ requires requires {
 struct ItemDe<D> {
     using Tipo = typename D::Item;
 };
+// The code an item is found and sorted by: its codigo(), a text or a number; empty when it has none.
+template <class T> QString codigoDe(const T& item) {
+    if constexpr (requires { item.codigo(); }) {
+        if constexpr (std::is_arithmetic_v<std::remove_cvref_t<decltype(item.codigo())>>) {
+            return QString::number(item.codigo());
+        } else {
+            return QString(item.codigo());
+        }
+    } else {
+        return QString();
+    }
+}
 } // namespace DetalheColecao
 
 template <class D> class Colecao {
@@ -109,11 +122,7 @@ protected:
 
     // The code an item is found by; an entity names it by its codigo() operation.
     virtual QString codigoDe(const T& item) const {
-        if constexpr (requires { item.codigo(); }) {
-            return QString(item.codigo());
-        } else {
-            return QString();
-        }
+        return DetalheColecao::codigoDe(item);
     }
 
 private:

@@ -51,6 +51,16 @@ public:
     CadastroPagamentos& pagamentos() const { return *m_cadastros.pagamentos; }
     CadastroInventariantes& inventariantes() const { return *m_cadastros.inventariantes; }
     CadastroRendImpostoPago& rendImpostoPago() const { return *m_cadastros.rendImpostoPago; }
+    // The rural fichas: each family takes the flag `exterior` (or gives the registry of a section).
+    CadastroIdentificacaoAR& identificacaoAR() const { return *m_cadastros.identificacaoAR; }
+    CadastroReceitasDespesasAR& receitasDespesasAR() const { return *m_cadastros.receitasDespesasAR; }
+    CadastroReceitasDespesasExteriorAR& receitasDespesasExteriorAR() const {
+        return *m_cadastros.receitasDespesasExteriorAR;
+    }
+    CadastroResultadoAR& resultadoAR() const { return *m_cadastros.resultadoAR; }
+    CadastroRebanhoAR& rebanhoAR() const { return *m_cadastros.rebanhoAR; }
+    CadastroBensAR& bensAR() const { return *m_cadastros.bensAR; }
+    CadastroDividasAR& dividasAR() const { return *m_cadastros.dividasAR; }
     // The family of the ficha of descriptor D, for the code written once for every ficha (see
     // CadastrosDeclaracao::daFicha).
     template <class D, class... Familia> auto& ficha() const { return m_cadastros.daFicha<D, Familia...>(); }

@@ -43,9 +43,10 @@ public:
         for (const Item& item : *colecao) {
             if constexpr (requires { D::verificarItem(*item, numero, lista, id); }) {
                 D::verificarItem(*item, numero++, lista, id);
-            } else {
+            } else if constexpr (requires { D::verificarItem(*item, numero, lista); }) {
                 D::verificarItem(*item, numero++, lista);
             }
+            // (a ficha checked per section has its section registry walk it: CadastroSecaoAR)
         }
     }
 

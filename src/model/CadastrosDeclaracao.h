@@ -20,6 +20,8 @@
 #include "model/FichaRendPJ.h"
 #include "model/FichaRendTribExclusiva.h"
 #include "model/Transportes.h"
+#include "model/rural/CadastroResultadoAR.h"
+#include "model/rural/FichasAR.h"
 #include "util/Excecoes.h"
 
 #include <memory>
@@ -55,13 +57,33 @@ public:
     std::shared_ptr<CadastroDependentes> dependentes;
     std::shared_ptr<CadastroPagamentos> pagamentos;
     std::shared_ptr<CadastroRendImpostoPago> rendImpostoPago;
+    // The rural-activity statement: each ficha in Brazil and abroad, the income and expenses of each,
+    // and the result of both (the rural source of the carried values).
+    std::shared_ptr<CadastroIdentificacaoAR> identificacaoAR;
+    std::shared_ptr<CadastroReceitasDespesasAR> receitasDespesasAR;
+    std::shared_ptr<CadastroReceitasDespesasExteriorAR> receitasDespesasExteriorAR;
+    std::shared_ptr<CadastroResultadoAR> resultadoAR;
+    std::shared_ptr<CadastroRebanhoAR> rebanhoAR;
+    std::shared_ptr<CadastroBensAR> bensAR;
+    std::shared_ptr<CadastroDividasAR> dividasAR;
     // Where the values carried into the exempt and exclusively-taxed income come from.
     OrigensTransportes origens;
 
     // Calls visitar(etapa, modelo) for every step in check order: etapa is an EtapaPropria or a
     // registry. ERepositorioError "Declaração sem o cadastro de ..." when a registry is missing.
     template <class Visitante> void percorrer(Visitante&& visitar) const {
-        // The rural fichas come first, once they join.
+        // The rural fichas come first, each in Brazil and then abroad.
+        const auto rural = [&](auto& familia) {
+            visitar(familia.brasil(), ModeloFicha::Ambos);
+            visitar(familia.exterior(), ModeloFicha::Ambos);
+        };
+        rural(exigir(identificacaoAR, u"identificação de imóveis rurais"));
+        visitar(exigir(receitasDespesasAR, u"receitas e despesas rurais"), ModeloFicha::Ambos);
+        visitar(exigir(receitasDespesasExteriorAR, u"receitas e despesas rurais do exterior"), ModeloFicha::Ambos);
+        rural(exigir(resultadoAR, u"resultado rural"));
+        rural(exigir(rebanhoAR, u"rebanho"));
+        rural(exigir(bensAR, u"bens rurais"));
+        rural(exigir(dividasAR, u"dívidas rurais"));
         visitar(EtapaPropria::Identificacao, ModeloFicha::Ambos);
         visitar(exigir(contribuintes, u"contribuintes"), ModeloFicha::Ambos);
         visitar(EtapaPropria::Perguntas, ModeloFicha::Ambos);
@@ -86,7 +108,8 @@ public:
 
     // The registry of the ficha of descriptor D, seen as Familia: by default the generic registry of
     // a list or a single-record ficha; a registry class of its own (CadastroPatrimonio<D>) gives
-    // its own operations too. ERepositorioError when no registry of the bundle is one.
+    // its own operations too. ERepositorioError when no registry of the bundle is one. A rural ficha
+    // has a registry per section: it is reached through its family (identificacaoAR ...), never here.
     template <class D, class Familia = std::conditional_t < requires { &D::verificarItem; }
     , CadastroLista<D>, CadastroEntidade < D >>> Familia& daFicha() const {
         Familia* achado = nullptr;

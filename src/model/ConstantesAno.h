@@ -55,4 +55,11 @@ inline constexpr long double limitado(long double valor, long double limite) {
 // The rate of the tax on the monthly gains of the variable-income statement, both kinds of operation.
 inline constexpr long double AliquotaRendaVariavel = 0.20L;
 
+
+// ---- The rural activity ----
+// The arbitrated rural result in Brazil: a fraction of the gross revenue (20%).
+inline constexpr long double FracaoArbitramentoRural = 0.2L;
+// Reais per US dollar, for the result of the rural activity abroad.
+inline constexpr long double CotacaoDolar = 3.5325L;
+
 } // namespace ConstantesAno

@@ -13,18 +13,20 @@ namespace TabelaMensal {
 
 // The rows as read, made into the twelve months in order: the first row read for a month is kept,
 // a missing month is a new row with every value zero, a row of another month or a second row of
-// the same month is dropped (the grid could never show it).
-template <class T> std::vector<std::shared_ptr<T>> completar(std::vector<std::shared_ptr<T>> lidas) {
-    std::array<std::shared_ptr<T>, ConstantesAno::MesesAno> meses{};
+// the same month is dropped (the grid could never show it). A fixed table of another number of rows
+// keyed 1..Linhas (the five species of a herd) is completed the same way.
+template <class T, int Linhas = ConstantesAno::MesesAno>
+std::vector<std::shared_ptr<T>> completar(std::vector<std::shared_ptr<T>> lidas) {
+    std::array<std::shared_ptr<T>, Linhas> meses{};
     for (auto& linha : lidas) {
         const int mes = linha ? linha->mes() : 0;
-        if (mes >= 1 && mes <= ConstantesAno::MesesAno && !meses[mes - 1]) {
+        if (mes >= 1 && mes <= Linhas && !meses[mes - 1]) {
             meses[mes - 1] = std::move(linha);
         }
     }
     std::vector<std::shared_ptr<T>> saida;
     saida.reserve(meses.size());
-    for (int mes = 1; mes <= ConstantesAno::MesesAno; ++mes) {
+    for (int mes = 1; mes <= Linhas; ++mes) {
         auto& linha = meses[mes - 1];
         if (!linha) {
             linha = std::make_shared<T>();

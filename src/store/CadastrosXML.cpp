@@ -17,6 +17,13 @@ template <class Cadastro, class D> std::shared_ptr<Cadastro> entidade(const std:
     return std::make_shared<Cadastro>(SecoesXML::criarEntidade<D>(r));
 }
 
+// A rural ficha's family: its registry over the section store of each section.
+template <class Familia, class D> std::shared_ptr<Familia> rural(const std::shared_ptr<RepositorioZORBXML>& r) {
+    using Secao = typename Familia::Cadastro;
+    return std::make_shared<Familia>(std::make_shared<Secao>(SecoesXML::criarListaAR<D>(r, false), false),
+                                     std::make_shared<Secao>(SecoesXML::criarListaAR<D>(r, true), true));
+}
+
 } // namespace
 
 CadastrosDeclaracao criar(const std::shared_ptr<RepositorioZORBXML>& repositorio) {
@@ -33,6 +40,19 @@ CadastrosDeclaracao criar(const std::shared_ptr<RepositorioZORBXML>& repositorio
     c.rendaVariavel = lista<CadastroRendaVariavel, FichaRendaVariavel>(repositorio);
     c.origens.rendaVariavel = c.rendaVariavel;
     c.rendPF = lista<CadastroRendimentosPFExterior, FichaRendPF>(repositorio);
+    c.identificacaoAR = rural<CadastroIdentificacaoAR, FichaIdentificacaoAR>(repositorio);
+    c.receitasDespesasAR = lista<CadastroReceitasDespesasAR, FichaReceitasDespesasAR>(repositorio);
+    c.receitasDespesasExteriorAR = lista<CadastroReceitasDespesasExteriorAR, FichaReceitasDespesasExteriorAR>(repositorio);
+    const auto resultado = [&](bool exterior) {
+        return std::make_shared<CadastroResultadoSecaoAR>(
+            std::make_shared<RepositorioEntidadeXML<FichaResultadoAR>>(repositorio, SecoesXML::resultadoAR(exterior)),
+            exterior, c.receitasDespesasAR, c.receitasDespesasExteriorAR);
+    };
+    c.resultadoAR = std::make_shared<CadastroResultadoAR>(resultado(false), resultado(true));
+    c.origens.resultadoRural = c.resultadoAR;
+    c.rebanhoAR = rural<CadastroRebanhoAR, FichaRebanhoAR>(repositorio);
+    c.bensAR = rural<CadastroBensAR, FichaBensAR>(repositorio);
+    c.dividasAR = rural<CadastroDividasAR, FichaDividasAR>(repositorio);
     // These two take the links of c.origens when built: a link is set before them. Each gives zero
     // until its statement exists.
     c.rendIsentos = std::make_shared<CadastroRendIsentosNaoTributaveis>(

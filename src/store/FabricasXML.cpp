@@ -383,4 +383,107 @@ const DescritorXML<RendaVariavel>& rendaVariavel() {
     return d;
 }
 
+const DescritorXML<IdentificacaoAR>& identificacaoAR() {
+    static const DescritorXML<IdentificacaoAR> d = [] {
+        using I = IdentificacaoAR;
+        DescritorXML<I> r("IdAR");
+        r.texto("Pais", &I::pais, &I::setPais)
+            .texto("Codigo", &I::codigo, &I::setCodigo)
+            .texto("NomeImovel", &I::nomeImovel, &I::setNomeImovel)
+            .texto("LocalizacaoImovel", &I::localizacaoImovel, &I::setLocalizacaoImovel)
+            .numero("Area", &I::area, &I::setArea)
+            .numero("Participacao", &I::participacao, &I::setParticipacao)
+            .texto("CondicaoExploracao", &I::condicaoExploracao, &I::setCondicaoExploracao)
+            .texto("NumeroTVL", &I::numeroTVL, &I::setNumeroTVL);
+        return r;
+    }();
+    return d;
+}
+
+// The quantities are read through the plain setters, one by one: a stored row is read back exactly
+// as written, whatever the order of its values.
+const DescritorXML<RebanhoAR>& rebanhoAR() {
+    static const DescritorXML<RebanhoAR> d = [] {
+        using R = RebanhoAR;
+        DescritorXML<R> r("RebanhoAR");
+        r.texto("Pais", &R::pais, &R::setPais)
+            .inteiro("Codigo", &R::codigo, &R::setCodigo)
+            .numero("EstoqueInicial", &R::estoqueInicial, &R::setEstoqueInicial)
+            .numero("Aquisicoes", &R::aquisicoes, &R::setAquisicoes)
+            .numero("Nascidos", &R::nascidos, &R::setNascidos)
+            .numero("ConsumosPerdas", &R::consumosPerdas, &R::setConsumosPerdas)
+            .numero("Vendas", &R::vendas, &R::setVendas);
+        return r;
+    }();
+    return d;
+}
+
+const DescritorXML<BemAR>& bemAR() {
+    static const DescritorXML<BemAR> d = [] {
+        DescritorXML<BemAR> r("BemAR");
+        r.texto("Pais", &BemAR::pais, &BemAR::setPais)
+            .inteiro("PaisBem", &BemAR::paisBem, &BemAR::setPaisBem)
+            .texto("Discriminacao", &BemAR::discriminacao, &BemAR::setDiscriminacao)
+            .texto("Codigo", &BemAR::codigo, &BemAR::setCodigo)
+            .numero("ValorAnoAtual", &BemAR::valorAnoAtual, &BemAR::setValorAnoAtual);
+        return r;
+    }();
+    return d;
+}
+
+const DescritorXML<DividaAR>& dividaAR() {
+    static const DescritorXML<DividaAR> d = [] {
+        using V = DividaAR;
+        DescritorXML<V> r("DividaAR");
+        r.texto("Discriminacao", &V::discriminacao, &V::setDiscriminacao)
+            .texto("Pais", &V::pais, &V::setPais)
+            .numero("ContraidaAnoAnterior", &V::contraidaAnoAnterior, &V::setContraidaAnoAnterior)
+            .numero("ContraidaAnoAtual", &V::contraidaAnoAtual, &V::setContraidaAnoAtual)
+            .numero("PagaAnoAtual", &V::pagaAnoAtual, &V::setPagaAnoAtual);
+        return r;
+    }();
+    return d;
+}
+
+const DescritorXML<ReceitaDespesaAR>& receitaDespesaAR() {
+    static const DescritorXML<ReceitaDespesaAR> d = [] {
+        using R = ReceitaDespesaAR;
+        DescritorXML<R> r("RDAR");
+        r.inteiro("Mes", &R::mes, &R::setMes)
+            .numero("ReceitaBrutaMensal", &R::receitaBrutaMensal, &R::setReceitaBrutaMensal)
+            .numero("DespesaCusteioInvestimento", &R::despesaCusteioInvestimento, &R::setDespesaCusteioInvestimento);
+        return r;
+    }();
+    return d;
+}
+
+const DescritorXML<ReceitaDespesaExteriorAR>& receitaDespesaExteriorAR() {
+    static const DescritorXML<ReceitaDespesaExteriorAR> d = [] {
+        using R = ReceitaDespesaExteriorAR;
+        DescritorXML<R> r("RDAR");
+        r.inteiro("CodigoPais", &R::codigoPais, &R::setCodigoPais)
+            .numero("ReceitaBrutaTotal", &R::receitaBrutaTotal, &R::setReceitaBrutaTotal)
+            .numero("DespesaCusteioInvestimento", &R::despesaCusteioInvestimento, &R::setDespesaCusteioInvestimento)
+            .numero("ResultadoDolar", &R::resultadoDolar, &R::setResultadoDolar);
+        return r;
+    }();
+    return d;
+}
+
+const DescritorXML<ResultadoAR>& resultadoAR() {
+    static const DescritorXML<ResultadoAR> d = [] {
+        using R = ResultadoAR;
+        DescritorXML<R> r("ResultadoAR");
+        r.numero("PrejuizoExercicioAnterior", &R::prejuizoExercicioAnterior, &R::setPrejuizoExercicioAnterior)
+            .numero("ValorAdiantamentoAteAnoAnterior", &R::valorAdiantamentoAteAnoAnterior,
+                    &R::setValorAdiantamentoAteAnoAnterior)
+            .numero("ReceitaRecebidaAnoAtualVendaEntregaFutura", &R::receitaRecebidaAnoAtualVendaEntregaFutura,
+                    &R::setReceitaRecebidaAnoAtualVendaEntregaFutura)
+            .numero("OpcaoArbitramento", &R::opcaoArbitramento, &R::setOpcaoArbitramento)
+            .texto("Pais", &R::pais, &R::setPais);
+        return r;
+    }();
+    return d;
+}
+
 } // namespace FabricasXML

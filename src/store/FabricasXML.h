@@ -19,6 +19,12 @@
 #include "model/RendPJ.h"
 #include "model/RendaVariavel.h"
 #include "model/RendimentoPFExterior.h"
+#include "model/rural/BemAR.h"
+#include "model/rural/DividaAR.h"
+#include "model/rural/IdentificacaoAR.h"
+#include "model/rural/RebanhoAR.h"
+#include "model/rural/ReceitaDespesaAR.h"
+#include "model/rural/ResultadoAR.h"
 #include "model/Endereco.h"
 #include "model/InformacoesBancarias.h"
 #include "store/DescritorXML.h"
@@ -72,5 +78,16 @@ const DescritorXML<Inventariante>& inventariante();
 // RendaVariavel: "Mes", the withholdings, the tax paid and the negative results carried in, then the
 // children GCComuns and GCDayTrade, each with one attribute per market in the order of the markets.
 const DescritorXML<RendaVariavel>& rendaVariavel();
+
+// The rural sections. Each entity's "Pais" is written as it holds it; the section it is read from
+// decides its section (SecoesXML).
+const DescritorXML<IdentificacaoAR>& identificacaoAR();
+const DescritorXML<RebanhoAR>& rebanhoAR();
+const DescritorXML<BemAR>& bemAR();
+const DescritorXML<DividaAR>& dividaAR();
+// RDAR of Brazil (a month) and of abroad (a country).
+const DescritorXML<ReceitaDespesaAR>& receitaDespesaAR();
+const DescritorXML<ReceitaDespesaExteriorAR>& receitaDespesaExteriorAR();
+const DescritorXML<ResultadoAR>& resultadoAR();
 
 } // namespace FabricasXML

@@ -38,7 +38,7 @@ void conteudoRural(pugi::xml_node secao, bool brasil, const char* ns) {
     pugi::xml_node rebanhos = criarElemento(secao, "RebanhosAR", ns);
     for (int codigo = 1; codigo <= 5; ++codigo) {
         pugi::xml_node r = criarElemento(rebanhos, "RebanhoAR", ns);
-        r.append_attribute("Pais").set_value("");
+        r.append_attribute("Pais").set_value(brasil ? "Brasil" : "Exterior");
         r.append_attribute("Codigo").set_value(FormatoXML::escreverInteiro(codigo).c_str());
         for (const char* v : {"EstoqueInicial", "Aquisicoes", "Nascidos", "ConsumosPerdas", "Vendas"}) {
             r.append_attribute(v).set_value("0");

@@ -39,6 +39,9 @@ template <class T> struct ConfiguracaoEntidadeXML {
     ArquivoXML arquivo = ArquivoXML::Declaracao;
     DetalheRepositorioXML::LocalizadorPai pai = DetalheRepositorioXML::paiPadrao;
     std::function<std::shared_ptr<T>()> criar;
+    // The entity as read made into what the section always holds (a rural result takes the section it
+    // lies in); by default the entity as read.
+    std::function<void(T&)> normalizar;
 };
 
 // D: the ficha's descriptor. Interface: IRepositorioEntidade<D> or a ficha's interface derived from it.
@@ -125,6 +128,9 @@ private:
             std::shared_ptr<T> nova = m_cfg.criar();
             if (el) {
                 m_cfg.descritor->ler(*nova, el);
+            }
+            if (m_cfg.normalizar) {
+                m_cfg.normalizar(*nova);
             }
             m_entidade = std::move(nova);
         } catch (const std::exception& e) {

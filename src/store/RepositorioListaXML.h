@@ -153,11 +153,7 @@ public:
         }
         if (!m_cfg.codigo) {
             m_cfg.codigo = [](const T& item) -> QString {
-                if constexpr (requires { item.codigo(); }) {
-                    return QString(item.codigo());
-                } else {
-                    return QString();
-                }
+                return DetalheColecao::codigoDe(item);
             };
         }
     }

@@ -2,6 +2,7 @@
 
 #include "model/TabelaMensal.h"
 #include "store/FabricasXML.h"
+#include "store/ModeloDocumentoXML.h"
 
 namespace SecoesXML {
 
@@ -168,6 +169,130 @@ template <> ConfiguracaoEntidadeXML<RendImpostoPago> entidade<FichaRendImpostoPa
     c.descritor = &FabricasXML::rendImpostoPago();
     c.textos = TextosRepositorioEntidade::de(QStringLiteral("Rendimentos e Imposto Pago"));
     c.textos.recuperando += u'!';
+    return c;
+}
+
+// ---- The rural sections ----
+
+namespace {
+
+DetalheRepositorioXML::LocalizadorPai secaoRural(bool exterior) {
+    return [exterior](pugi::xml_document& documento, const char* ns) {
+        return ModeloDocumentoXML::secaoRural(documento.document_element(), !exterior, ns);
+    };
+}
+
+QString chaveRural(bool exterior, const char* elemento) {
+    return QString::fromLatin1(exterior ? ModeloDocumentoXML::RuralExterior : ModeloDocumentoXML::RuralBrasil) +
+           u'/' + QString::fromLatin1(elemento);
+}
+
+// A rural list section: inside its rural section, every item stamped with the section it was read
+// from, and (`completar`) made into the fixed rows the section always holds.
+template <class T>
+ConfiguracaoListaXML<T> secaoListaAR(bool exterior, const char* elemento, const char* ancora,
+                                     const DescritorXML<T>& itens, TextosRepositorioLista textos,
+                                     std::function<std::vector<std::shared_ptr<T>>(std::vector<std::shared_ptr<T>>)>
+                                         completar = {}) {
+    ConfiguracaoListaXML<T> c;
+    c.secao = chaveRural(exterior, elemento);
+    c.elementoSecao = elemento;
+    c.ancora = ancora;
+    c.pai = secaoRural(exterior);
+    c.descritor = &itens;
+    c.textos = std::move(textos);
+    const QString pais = SecaoAR::pais(exterior);
+    if constexpr (requires(T & t) { t.setPais(pais); }) {
+        c.criarItem = [pais](const IdDeclaracao&) {
+            auto item = std::make_shared<T>();
+            item->setPais(pais);
+            return item;
+        };
+        c.normalizar = [pais, completar](std::vector<std::shared_ptr<T>> lidos) {
+            if (completar) {
+                lidos = completar(std::move(lidos));
+            }
+            for (auto& item : lidos) {
+                item->setPais(pais);
+            }
+            return lidos;
+        };
+    } else if (completar) {
+        c.normalizar = completar;
+    }
+    if constexpr (requires(const T& t) { t.vazio(); }) {
+        // A list of its own (not fixed rows) leaves its blank items out.
+        c.omitirVazios = true;
+        c.vazio = [](const T& item) { return item.vazio(); };
+    }
+    return c;
+}
+
+QString local(bool exterior) { return SecaoAR::pais(exterior); }
+
+} // namespace
+
+template <> ConfiguracaoListaXML<IdentificacaoAR> listaAR<FichaIdentificacaoAR>(bool exterior) {
+    const QString singular = QStringLiteral("Identificação de Imóvel Rural ") + local(exterior);
+    const QString plural = QStringLiteral("Identificação de Imóveis Rurais ") + local(exterior);
+    TextosRepositorioLista t = TextosRepositorioLista::de(singular, plural);
+    t.excluirAntes = QStringLiteral("Excluir ") + singular + QStringLiteral(" antes de Recuperar ") + singular;
+    t.atualizarAntes = QStringLiteral("Atualizar ") + singular + QStringLiteral(" antes de Recuperar ") + singular;
+    t.salvarAntes = QStringLiteral("Salvar ") + singular + QStringLiteral(" antes de Recuperar ") + singular;
+    return secaoListaAR<IdentificacaoAR>(exterior, "IdsAR", nullptr, FabricasXML::identificacaoAR(), t);
+}
+
+template <> ConfiguracaoListaXML<RebanhoAR> listaAR<FichaRebanhoAR>(bool exterior) {
+    return secaoListaAR<RebanhoAR>(
+        exterior, "RebanhosAR", "IdsAR", FabricasXML::rebanhoAR(),
+        TextosRepositorioLista::de(QStringLiteral("Rebanho Rural ") + local(exterior),
+                                   QStringLiteral("Rebanhos Rurais ") + local(exterior)),
+        TabelaMensal::completar<RebanhoAR, RebanhoAR::QuantidadeEspecies>);
+}
+
+template <> ConfiguracaoListaXML<BemAR> listaAR<FichaBensAR>(bool exterior) {
+    return secaoListaAR<BemAR>(exterior, "BensAR", "RebanhosAR", FabricasXML::bemAR(),
+                               TextosRepositorioLista::de(QStringLiteral("Bem Rural ") + local(exterior),
+                                                          QStringLiteral("Bens Rurais ") + local(exterior)));
+}
+
+template <> ConfiguracaoListaXML<DividaAR> listaAR<FichaDividasAR>(bool exterior) {
+    return secaoListaAR<DividaAR>(exterior, "DividasAR", "BensAR", FabricasXML::dividaAR(),
+                                  TextosRepositorioLista::de(QStringLiteral("Divida Rural ") + local(exterior),
+                                                             QStringLiteral("Dividas Rurais ") + local(exterior)));
+}
+
+// Always the twelve months, every one written.
+template <> ConfiguracaoListaXML<ReceitaDespesaAR> lista<FichaReceitasDespesasAR>() {
+    return secaoListaAR<ReceitaDespesaAR>(
+        false, "RDsAR", "DividasAR", FabricasXML::receitaDespesaAR(),
+        TextosRepositorioLista::de(QStringLiteral("Receita e Despesa Rural Brasil"),
+                                   QStringLiteral("Receitas e Despesas Rurais Brasil")),
+        TabelaMensal::completar<ReceitaDespesaAR>);
+}
+
+template <> ConfiguracaoListaXML<ReceitaDespesaExteriorAR> lista<FichaReceitasDespesasExteriorAR>() {
+    return secaoListaAR<ReceitaDespesaExteriorAR>(
+        true, "RDsAR", "DividasAR", FabricasXML::receitaDespesaExteriorAR(),
+        TextosRepositorioLista::de(QStringLiteral("Receita e Despesa Rural Exterior"),
+                                   QStringLiteral("Receitas e Despesas Rurais Exterior")));
+}
+
+// The values given of the result; its section is the one it lies in.
+ConfiguracaoEntidadeXML<ResultadoAR> resultadoAR(bool exterior) {
+    ConfiguracaoEntidadeXML<ResultadoAR> c;
+    c.secao = chaveRural(exterior, "ResultadoAR");
+    c.ancora = "RDsAR";
+    c.pai = secaoRural(exterior);
+    c.descritor = &FabricasXML::resultadoAR();
+    c.textos = TextosRepositorioEntidade::de(QStringLiteral("Resultado Rural ") + local(exterior));
+    const QString pais = SecaoAR::pais(exterior);
+    c.criar = [pais] {
+        auto r = std::make_shared<ResultadoAR>();
+        r->setPais(pais);
+        return r;
+    };
+    c.normalizar = [pais](ResultadoAR& r) { r.setPais(pais); };
     return c;
 }
 

@@ -16,6 +16,8 @@
 #include "model/FichaRendPJ.h"
 #include "model/FichaRendTribExclusiva.h"
 #include "model/FichaRendaVariavel.h"
+#include "model/rural/CadastroResultadoAR.h"
+#include "model/rural/FichasAR.h"
 #include "store/RepositorioEntidadeXML.h"
 #include "store/RepositorioListaXML.h"
 
@@ -42,6 +44,17 @@ template <> ConfiguracaoEntidadeXML<Inventariante> entidade<FichaInventariante>(
 template <> ConfiguracaoListaXML<RendaVariavel> lista<FichaRendaVariavel>();
 template <> ConfiguracaoEntidadeXML<RendImpostoPago> entidade<FichaRendImpostoPago>();
 
+// The rural sections: in ATIVIDADERURAL_BRASIL or ATIVIDADERURAL_EXTERIOR (`exterior`), which is
+// created whole when the file lacks it. The section an item is read from decides its section.
+template <class D> ConfiguracaoListaXML<typename D::Item> listaAR(bool exterior);
+template <> ConfiguracaoListaXML<IdentificacaoAR> listaAR<FichaIdentificacaoAR>(bool exterior);
+template <> ConfiguracaoListaXML<RebanhoAR> listaAR<FichaRebanhoAR>(bool exterior);
+template <> ConfiguracaoListaXML<BemAR> listaAR<FichaBensAR>(bool exterior);
+template <> ConfiguracaoListaXML<DividaAR> listaAR<FichaDividasAR>(bool exterior);
+template <> ConfiguracaoListaXML<ReceitaDespesaAR> lista<FichaReceitasDespesasAR>();
+template <> ConfiguracaoListaXML<ReceitaDespesaExteriorAR> lista<FichaReceitasDespesasExteriorAR>();
+ConfiguracaoEntidadeXML<ResultadoAR> resultadoAR(bool exterior);
+
 // The section stores of the assets and the debts.
 using RepositorioBemXML = RepositorioListaXML<FichaBens>;
 using RepositorioDividaXML = RepositorioListaXML<FichaDividas>;
@@ -54,6 +67,12 @@ std::shared_ptr<RepositorioListaXML<D>> criarLista(const std::shared_ptr<IReposi
 template <class D>
 std::shared_ptr<RepositorioEntidadeXML<D>> criarEntidade(const std::shared_ptr<IRepositorioZORBXML>& repositorio) {
     return std::make_shared<RepositorioEntidadeXML<D>>(repositorio, entidade<D>());
+}
+
+template <class D>
+std::shared_ptr<RepositorioListaXML<D>> criarListaAR(const std::shared_ptr<IRepositorioZORBXML>& repositorio,
+                                                     bool exterior) {
+    return std::make_shared<RepositorioListaXML<D>>(repositorio, listaAR<D>(exterior));
 }
 
 } // namespace SecoesXML

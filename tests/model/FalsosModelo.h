@@ -15,7 +15,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <map>
+#include <type_traits>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -163,6 +165,34 @@ struct CadastrosMemoria {
         std::make_shared<RepositorioEntidadeMemoria<FichaRendIsentos>>();
     std::shared_ptr<RepositorioEntidadeMemoria<FichaRendTribExclusiva>> rendTribExclusiva =
         std::make_shared<RepositorioEntidadeMemoria<FichaRendTribExclusiva>>();
+    // The rural sections, Brazil [0] and abroad [1].
+    template <class D> using ParAR = std::array<std::shared_ptr<RepositorioListaMemoria<D>>, 2>;
+    template <class D> static ParAR<D> parAR() {
+        return {std::make_shared<RepositorioListaMemoria<D>>(), std::make_shared<RepositorioListaMemoria<D>>()};
+    }
+    ParAR<FichaIdentificacaoAR> identificacaoAR = parAR<FichaIdentificacaoAR>();
+    ParAR<FichaBensAR> bensAR = parAR<FichaBensAR>();
+    ParAR<FichaDividasAR> dividasAR = parAR<FichaDividasAR>();
+    ParAR<FichaRebanhoAR> rebanhoAR = [] {
+        auto par = parAR<FichaRebanhoAR>();
+        for (std::size_t i = 0; i < par.size(); ++i) {
+            par[i]->colecao->itens() = TabelaMensal::completar<RebanhoAR, RebanhoAR::QuantidadeEspecies>({});
+            for (auto& r : par[i]->colecao->itens()) {
+                r->setPais(SecaoAR::pais(i == 1));
+            }
+        }
+        return par;
+    }();
+    std::shared_ptr<RepositorioListaMemoria<FichaReceitasDespesasAR>> receitasDespesasAR = [] {
+        auto r = std::make_shared<RepositorioListaMemoria<FichaReceitasDespesasAR>>();
+        r->colecao->itens() = TabelaMensal::completar<ReceitaDespesaAR>({});
+        return r;
+    }();
+    std::shared_ptr<RepositorioListaMemoria<FichaReceitasDespesasExteriorAR>> receitasDespesasExteriorAR =
+        std::make_shared<RepositorioListaMemoria<FichaReceitasDespesasExteriorAR>>();
+    std::array<std::shared_ptr<RepositorioEntidadeMemoria<FichaResultadoAR>>, 2> resultadoAR = {
+        std::make_shared<RepositorioEntidadeMemoria<FichaResultadoAR>>(),
+        std::make_shared<RepositorioEntidadeMemoria<FichaResultadoAR>>()};
     // The values carried into the exempt and exclusively-taxed income (zero unless a test sets them).
     OrigensTransportes origens;
 
@@ -178,6 +208,26 @@ struct CadastrosMemoria {
         c.rendaVariavel = std::make_shared<CadastroRendaVariavel>(rendaVariavel);
         c.rendPF = std::make_shared<CadastroRendimentosPFExterior>(rendPF);
         c.origens = origens;
+        const auto rural = [](auto& par, auto tipo) {
+            using Familia = typename decltype(tipo)::type;
+            using Secao = typename Familia::Cadastro;
+            return std::make_shared<Familia>(std::make_shared<Secao>(par[0], false), std::make_shared<Secao>(par[1], true));
+        };
+        c.identificacaoAR = rural(identificacaoAR, std::type_identity<CadastroIdentificacaoAR>());
+        c.bensAR = rural(bensAR, std::type_identity<CadastroBensAR>());
+        c.dividasAR = rural(dividasAR, std::type_identity<CadastroDividasAR>());
+        c.rebanhoAR = rural(rebanhoAR, std::type_identity<CadastroRebanhoAR>());
+        c.receitasDespesasAR = std::make_shared<CadastroReceitasDespesasAR>(receitasDespesasAR);
+        c.receitasDespesasExteriorAR = std::make_shared<CadastroReceitasDespesasExteriorAR>(receitasDespesasExteriorAR);
+        c.resultadoAR = std::make_shared<CadastroResultadoAR>(
+            std::make_shared<CadastroResultadoSecaoAR>(resultadoAR[0], false, c.receitasDespesasAR,
+                                                       c.receitasDespesasExteriorAR),
+            std::make_shared<CadastroResultadoSecaoAR>(resultadoAR[1], true, c.receitasDespesasAR,
+                                                       c.receitasDespesasExteriorAR));
+        // The rural result comes from its fichas unless the test fixed it.
+        if (std::dynamic_pointer_cast<SemTransportes>(c.origens.resultadoRural)) {
+            c.origens.resultadoRural = c.resultadoAR;
+        }
         // The variable income comes from its ficha unless the test fixed it.
         if (std::dynamic_pointer_cast<SemTransportes>(c.origens.rendaVariavel)) {
             c.origens.rendaVariavel = c.rendaVariavel;

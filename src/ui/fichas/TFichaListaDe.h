@@ -95,11 +95,7 @@ protected:
     virtual Item novoItem() { return novoItemDaFicha<D>(this->idAtual()); }
     // The code of a record, for the search by code: the entity's codigo() when it has one.
     virtual QString codigoDe(const T& item) const {
-        if constexpr (requires { item.codigo(); }) {
-            return QString(item.codigo());
-        } else {
-            return QString();
-        }
+        return DetalheColecao::codigoDe(item);
     }
     // After a record is shown: the enabling rules that depend on its values.
     virtual void aoMostrarRegistro() {}
