@@ -61,6 +61,8 @@ public:
     CadastroRebanhoAR& rebanhoAR() const { return *m_cadastros.rebanhoAR; }
     CadastroBensAR& bensAR() const { return *m_cadastros.bensAR; }
     CadastroDividasAR& dividasAR() const { return *m_cadastros.dividasAR; }
+    // The family of rural ficha D, for the code written once for the rural fichas.
+    template <class D> auto& fichaAR() const { return m_cadastros.familiaAR<D>(); }
     // The family of the ficha of descriptor D, for the code written once for every ficha (see
     // CadastrosDeclaracao::daFicha).
     template <class D, class... Familia> auto& ficha() const { return m_cadastros.daFicha<D, Familia...>(); }

@@ -124,6 +124,22 @@ public:
         return *achado;
     }
 
+    // The family of rural ficha D (its registry in each section).
+    template <class D> auto& familiaAR() const {
+        if constexpr (std::is_same_v<D, FichaIdentificacaoAR>) {
+            return exigir(identificacaoAR, u"identificação de imóveis rurais");
+        } else if constexpr (std::is_same_v<D, FichaRebanhoAR>) {
+            return exigir(rebanhoAR, u"rebanho");
+        } else if constexpr (std::is_same_v<D, FichaBensAR>) {
+            return exigir(bensAR, u"bens rurais");
+        } else if constexpr (std::is_same_v<D, FichaDividasAR>) {
+            return exigir(dividasAR, u"dívidas rurais");
+        } else {
+            static_assert(std::is_same_v<D, FichaResultadoAR>, "not a ficha kept per section");
+            return exigir(resultadoAR, u"resultado rural");
+        }
+    }
+
 private:
     template <class C> static C& exigir(const std::shared_ptr<C>& cadastro, const char16_t* nome) {
         if (!cadastro) {

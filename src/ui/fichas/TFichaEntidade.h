@@ -19,12 +19,15 @@ public:
     }
 
 protected:
-    void lerRegistro(const IdDeclaracao& id) override { m_registro = fachada()->template ficha<D>().recuperar(id); }
+    void lerRegistro(const IdDeclaracao& id) override { m_registro = familia().recuperar(id); }
 
     void salvarRegistro() {
-        fachada()->template ficha<D>().salvar(idAtual());
+        familia().salvar(idAtual());
         emit controleAtivoMudou();
     }
+
+    // The ficha's registry on the facade (a ficha kept per section gives the section's).
+    virtual CadastroEntidade<D>& familia() const { return fachada()->template ficha<D>(); }
 
     std::shared_ptr<typename D::Item> m_registro;
 };

@@ -100,6 +100,8 @@ protected:
     // After a record is shown: the enabling rules that depend on its values.
     virtual void aoMostrarRegistro() {}
     virtual void mostrarTotais() {}
+    // The ficha's family on the facade: its registry (a ficha kept per section gives the section's).
+    virtual CadastroLista<D>& familia() const { return this->fachada()->template ficha<D>(); }
 
     // Stores the record shown: the facade updates it, the ficha is stored, nothing is pending.
     void armazenar() {
@@ -337,8 +339,6 @@ private:
             familia().atualizar(idAtual(), m_atual);
         }
     }
-    // The ficha's family on the facade: its registry.
-    CadastroLista<D>& familia() const { return fachada()->template ficha<D>(); }
 
     void removerNovo() {
         if (!m_novo) {

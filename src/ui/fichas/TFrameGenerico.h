@@ -54,6 +54,11 @@ public:
 
     virtual int contextoAjuda() const { return 0; }
 
+    // Where in the tree the form is about to be shown: the text of the selected node's parent. The
+    // main window says it before every activation; a form that serves nodes of two groups (the rural
+    // forms of Brazil and abroad) tells them apart by it at its next Carregar.
+    virtual void DefinirLocalizacao(const QString& /*textoNoPai*/) {}
+
     // Stores the value of the field that has the focus, as leaving it would. Every navigation and
     // command of the main window calls this first; false when the field refused its value (the
     // error was shown and the focus stays there), and the command must not go on.
@@ -65,8 +70,13 @@ public:
 signals:
     // A field was stored: an embedded pending-issue list may follow the change.
     void controleAtivoMudou();
+    // The user answered that the declaration is to change model (a question asked while the form
+    // loaded). The main window runs the change from a queued call, once the form has finished.
+    void mudancaModeloPedida();
 
 protected:
+    // A form serving two variants of a ficha shows the variant's title.
+    void setTitulo(const QString& titulo) { m_titulo = titulo; }
     std::shared_ptr<FachadaZORB> fachada() const { return m_fachada; }
     const IdDeclaracao& idAtual() const { return m_id; }
 

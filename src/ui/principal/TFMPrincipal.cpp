@@ -878,9 +878,17 @@ void TFMPrincipal::selecionarNo(QTreeWidgetItem* item, const Pendencia* pendenci
     }
     m_fichaAtual = ficha;
     m_noAtual = item;
+    ficha->DefinirLocalizacao(item->parent() != nullptr ? item->parent()->text(0) : QString());
     reconstruirMenuFichas(item);
     atualizarNavegacao(item);
     ativarFicha(ficha, pendencia);
+}
+
+void TFMPrincipal::mudarModeloPedido() {
+    // The conversion between the models (close, convert, open again) comes with the computation of
+    // the tax; until then the declaration stays as it is.
+    TMsgErro::MostrarInformacao(u"A conversão da declaração para o outro modelo ainda não está disponível nesta "
+                                u"versão do programa. A declaração não foi alterada.");
 }
 
 void TFMPrincipal::ativarFicha(TFrameGenerico* ficha, const Pendencia* pendencia) {
@@ -904,6 +912,10 @@ void TFMPrincipal::ativarFicha(TFrameGenerico* ficha, const Pendencia* pendencia
         ficha->Ativar(m_hostFicha, *id);
     }
     MostrarTituloFicha(ficha->Titulo());
+    // The change of model a form asks for runs after the form has finished loading: the form is never
+    // closed or released from inside its own Carregar.
+    connect(ficha, &TFrameGenerico::mudancaModeloPedida, this, &TFMPrincipal::mudarModeloPedido,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
     connect(ficha, &TFrameGenerico::controleAtivoMudou, m_timerControleAtivo, qOverload<>(&QTimer::start),
             Qt::UniqueConnection);
 }

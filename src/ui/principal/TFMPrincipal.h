@@ -146,6 +146,8 @@ private:
     // with a pending issue, positioned at it.
     void selecionarNo(QTreeWidgetItem* item, const Pendencia* pendencia = nullptr);
     void ativarFicha(TFrameGenerico* ficha, const Pendencia* pendencia);
+    // A form asked for the change of the declaration's model (run queued, after the form loaded).
+    void mudarModeloPedido();
     void reconstruirMenuFichas(QTreeWidgetItem* item);
     void atualizarNavegacao(QTreeWidgetItem* item);
     // Fills the menu with one item per node text, each going to its node.
