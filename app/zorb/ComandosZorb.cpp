@@ -189,12 +189,15 @@ int mostrar(ContextoZorb& contexto, const ArgumentosComando& args) {
     if (!ConsultaFichas::nomes().contains(ficha, Qt::CaseInsensitive)) {
         throw EUsoZorb(QStringLiteral("ficha desconhecida: ") + ficha, QStringLiteral("mostrar"));
     }
+    if (args.tem(QStringLiteral("--exterior")) && !ConsultaFichas::ehRural(ficha)) {
+        throw EUsoZorb(QStringLiteral("--exterior vale só para as fichas da atividade rural"), QStringLiteral("mostrar"));
+    }
     contexto.exigirPastaDados();
     FachadaZORB& fachada = contexto.fachada();
     const auto id = identidadeDoCPF(fachada, args.posicionais[0]);
     // The declaration is opened as a whole first, so that a damaged one is reported, never shown empty.
     fachada.recuperarDeclaracao(*id);
-    const auto linhas = ConsultaFichas::linhas(fachada, *id, ficha);
+    const auto linhas = ConsultaFichas::linhas(fachada, *id, ficha, args.tem(QStringLiteral("--exterior")));
     fachada.fecharDeclaracao();
     for (const QStringList& linha : *linhas) {
         contexto.saida().registro(linha);
@@ -229,6 +232,23 @@ int rendaVariavel(ContextoZorb& contexto, const ArgumentosComando& args) {
     fachada.fecharDeclaracao();
     for (const QStringList& linha : linhas) {
         contexto.saida().registro(linha);
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// rural
+
+int rural(ContextoZorb& contexto, const ArgumentosComando& args) {
+    contexto.exigirPastaDados();
+    FachadaZORB& fachada = contexto.fachada();
+    const auto id = identidadeDoCPF(fachada, args.posicionais[0]);
+    // The declaration is opened as a whole first, so that a damaged one is reported, never computed.
+    fachada.recuperarDeclaracao(*id);
+    const auto apuracao = fachada.resultadoAR().secao(args.tem(QStringLiteral("--exterior"))).apuracao(*id);
+    fachada.fecharDeclaracao();
+    for (const LinhaApuracaoAR& linha : apuracao) {
+        contexto.saida().registro({linha.numero, linha.legenda, SaidaZorb::valor(linha.valor)});
     }
     return 0;
 }
@@ -423,7 +443,7 @@ const std::vector<ComandoZorb>& todos() {
          1,
          &pendencias},
         {QStringLiteral("mostrar"),
-         QStringLiteral("mostrar CPF FICHA"),
+         QStringLiteral("mostrar CPF FICHA [--exterior]"),
          QStringLiteral("mostra o que uma ficha da declaração guarda"),
          QStringLiteral(
              "Uma linha por item guardado na ficha (uma só para as fichas de um registro), sem cabeçalho,\n"
@@ -440,9 +460,12 @@ const std::vector<ComandoZorb>& todos() {
              "dependentes (13º salário e lista), subtotal, total.\n"
              "RendaVariaveis traz, depois dos atributos do mês, os 13 mercados das operações comuns\n"
              "(GCComuns) e os 13 das operações day-trade (GCDayTrade).\n"
+             "As fichas da atividade rural (IdsAR, RebanhosAR, BensAR, DividasAR, RDsAR, ResultadoAR)\n"
+             "são as do Brasil, ou as do exterior com --exterior. RebanhosAR tem sempre as cinco espécies;\n"
+             "RDsAR do Brasil, os doze meses; RDsAR do exterior, um país por linha.\n"
              "FICHA é o nome da seção no arquivo, em maiúsculas ou minúsculas: ") +
              juntar(ConsultaFichas::nomes()) + QStringLiteral(".\n"),
-         {},
+         {QStringLiteral("--exterior")},
          2,
          2,
          &mostrar},
@@ -460,6 +483,19 @@ const std::vector<ComandoZorb>& todos() {
          1,
          1,
          &rendaVariavel},
+        {QStringLiteral("rural"),
+         QStringLiteral("rural CPF [--exterior]"),
+         QStringLiteral("mostra a apuração do resultado da atividade rural"),
+         QStringLiteral(
+             "Uma linha por linha da ficha \"Apuração do Resultado\" do Brasil (ou do exterior com\n"
+             "--exterior), na ordem da ficha: número<TAB>legenda<TAB>valor.\n"
+             "Brasil: 01 a 11, da receita bruta ao resultado não-tributável. Exterior: 01 a 10, do\n"
+             "resultado em dólares ao resultado não-tributável, os demais em reais.\n"
+             "Valores como 1234,56 (com - quando negativos), truncados nos centavos. Não altera a declaração.\n"),
+         {QStringLiteral("--exterior")},
+         1,
+         1,
+         &rural},
         {QStringLiteral("tabela"),
          QStringLiteral("tabela NOME"),
          QStringLiteral("lista uma tabela de códigos"),

@@ -65,28 +65,66 @@ void acrescentarTribExclusiva(FachadaZORB& f, const IdDeclaracao& id, Linhas& li
     }
 }
 
+// A rural ficha of the section asked for, each stored item as its element's attributes.
+template <class D> void acrescentarListaAR(FachadaZORB& fachada, const IdDeclaracao& id, bool exterior, Linhas& linhas) {
+    const auto secao = SecoesXML::listaAR<D>(exterior);
+    for (const auto& item : *fachada.fichaAR<D>().secao(exterior).recuperar(id, Ordenacao::Arquivo)) {
+        if (!(secao.omitirVazios && secao.vazio && secao.vazio(*item))) {
+            linhas.append(secao.descritor->textos(*item));
+        }
+    }
+}
+
+// The income and expenses: the twelve months of Brazil, or the countries abroad.
+void acrescentarReceitasAR(FachadaZORB& f, const IdDeclaracao& id, bool exterior, Linhas& linhas) {
+    if (exterior) {
+        acrescentarLista<FichaReceitasDespesasExteriorAR>(f, id, linhas);
+    } else {
+        acrescentarLista<FichaReceitasDespesasAR>(f, id, linhas);
+    }
+}
+
+void acrescentarResultadoAR(FachadaZORB& f, const IdDeclaracao& id, bool exterior, Linhas& linhas) {
+    if (const auto resultado = f.resultadoAR().secao(exterior).recuperar(id)) {
+        linhas.append(SecoesXML::resultadoAR(exterior).descritor->textos(*resultado));
+    }
+}
+
 struct FichaConsultada {
     const char* secao;
-    std::function<void(FachadaZORB&, const IdDeclaracao&, Linhas&)> acrescentar;
+    std::function<void(FachadaZORB&, const IdDeclaracao&, bool exterior, Linhas&)> acrescentar;
+    bool rural = false; // kept in Brazil and abroad
 };
+
+// A ficha without sections.
+template <void (*F)(FachadaZORB&, const IdDeclaracao&, Linhas&)>
+void semSecao(FachadaZORB& f, const IdDeclaracao& id, bool, Linhas& linhas) {
+    F(f, id, linhas);
+}
 
 const std::vector<FichaConsultada>& fichas() {
     static const std::vector<FichaConsultada> tabela = {
         {"RendsPJ",
-         [](FachadaZORB& f, const IdDeclaracao& id, Linhas& l) {
+         [](FachadaZORB& f, const IdDeclaracao& id, bool, Linhas& l) {
              acrescentarLista<FichaRendPJTitular>(f, id, l);
              acrescentarLista<FichaRendPJDependentes>(f, id, l);
          }},
-        {"RendsPF", acrescentarLista<FichaRendPF>},
-        {"RendimentosIsento", acrescentarIsentos},
-        {"RendTribExclusiva", acrescentarTribExclusiva},
-        {"Dependentes", acrescentarLista<FichaDependentes>},
-        {"Pagamentos", acrescentarLista<FichaPagamentos>},
-        {"Bens", acrescentarLista<FichaBens>},
-        {"Dividas", acrescentarLista<FichaDividas>},
-        {"Inventariante", acrescentarEntidade<FichaInventariante>},
-        {"RendaVariaveis", acrescentarLista<FichaRendaVariavel>},
-        {"RendImpostoPago", acrescentarEntidade<FichaRendImpostoPago>},
+        {"RendsPF", semSecao<acrescentarLista<FichaRendPF>>},
+        {"RendimentosIsento", semSecao<acrescentarIsentos>},
+        {"RendTribExclusiva", semSecao<acrescentarTribExclusiva>},
+        {"Dependentes", semSecao<acrescentarLista<FichaDependentes>>},
+        {"Pagamentos", semSecao<acrescentarLista<FichaPagamentos>>},
+        {"Bens", semSecao<acrescentarLista<FichaBens>>},
+        {"Dividas", semSecao<acrescentarLista<FichaDividas>>},
+        {"Inventariante", semSecao<acrescentarEntidade<FichaInventariante>>},
+        {"RendaVariaveis", semSecao<acrescentarLista<FichaRendaVariavel>>},
+        {"RendImpostoPago", semSecao<acrescentarEntidade<FichaRendImpostoPago>>},
+        {"IdsAR", acrescentarListaAR<FichaIdentificacaoAR>, true},
+        {"RebanhosAR", acrescentarListaAR<FichaRebanhoAR>, true},
+        {"BensAR", acrescentarListaAR<FichaBensAR>, true},
+        {"DividasAR", acrescentarListaAR<FichaDividasAR>, true},
+        {"RDsAR", acrescentarReceitasAR, true},
+        {"ResultadoAR", acrescentarResultadoAR, true},
     };
     return tabela;
 }
@@ -103,11 +141,21 @@ QStringList nomes() {
     return saida;
 }
 
-std::optional<QList<QStringList>> linhas(FachadaZORB& fachada, const IdDeclaracao& id, const QString& secao) {
+bool ehRural(const QString& secao) {
+    for (const FichaConsultada& f : fichas()) {
+        if (secao.compare(QLatin1String(f.secao), Qt::CaseInsensitive) == 0) {
+            return f.rural;
+        }
+    }
+    return false;
+}
+
+std::optional<QList<QStringList>> linhas(FachadaZORB& fachada, const IdDeclaracao& id, const QString& secao,
+                                         bool exterior) {
     for (const FichaConsultada& f : fichas()) {
         if (secao.compare(QLatin1String(f.secao), Qt::CaseInsensitive) == 0) {
             Linhas saida;
-            f.acrescentar(fachada, id, saida);
+            f.acrescentar(fachada, id, exterior, saida);
             return saida;
         }
     }

@@ -22,7 +22,12 @@ QStringList nomes();
 // one for a single-record ficha; none when no ficha has that section. The income from legal
 // entities lists the holder's statements first, then the dependents'. The exempt and the
 // exclusively-taxed income add, after their line, a line of their totals and one line per dependent
-// (CPF, amount).
-std::optional<QList<QStringList>> linhas(FachadaZORB& fachada, const IdDeclaracao& id, const QString& secao);
+// (CPF, amount). The rural fichas (IdsAR, RebanhosAR, BensAR, DividasAR, RDsAR, ResultadoAR) are
+// those of Brazil, or of abroad with `exterior`; every other ficha ignores it.
+std::optional<QList<QStringList>> linhas(FachadaZORB& fachada, const IdDeclaracao& id, const QString& secao,
+                                         bool exterior = false);
+
+// The rural fichas, which exist in Brazil and abroad.
+bool ehRural(const QString& secao);
 
 } // namespace ConsultaFichas

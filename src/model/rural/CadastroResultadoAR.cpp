@@ -111,6 +111,47 @@ double CadastroResultadoSecaoAR::receitaEntregaFutura(const IdDeclaracao& id) { 
 double CadastroResultadoSecaoAR::adiantamento(const IdDeclaracao& id) { return linha(linhas(id).ad); }
 double CadastroResultadoSecaoAR::resultadoNaoTributavel(const IdDeclaracao& id) { return linha(linhas(id).rnt); }
 
+std::vector<LinhaApuracaoAR> CadastroResultadoSecaoAR::apuracao(const IdDeclaracao& id) {
+    using C = FichaResultadoAR::Campo;
+    const Linhas l = linhas(id);
+    std::vector<std::pair<QString, long double>> valores;
+    if (exterior()) {
+        const QString r = QStringLiteral(" - R$");
+        valores = {
+            {QStringLiteral("Resultado I - US$"), l.dolar},
+            {QStringLiteral("Resultado I - R$ (Linha 01 Multiplicada por 3,5325)"), l.r1},
+            {C::PrejuizoAnterior + r, l.prejuizo},
+            {C::ResultadoAposCompensacao + r, l.r2},
+            {C::Arbitramento + r, l.arb},
+            {C::ResultadoTributavel + r, l.rt},
+            {C::PrejuizoACompensar + r, l.pc},
+            {C::EntregaFutura + r, l.rr},
+            {C::Adiantamento + r, l.ad},
+            {C::ResultadoNaoTributavel + r, l.rnt},
+        };
+    } else {
+        valores = {
+            {C::ReceitaBruta, l.rb},
+            {C::Despesas, l.d},
+            {QStringLiteral("Resultado I"), l.r1},
+            {C::PrejuizoAnterior, l.prejuizo},
+            {C::ResultadoAposCompensacao, l.r2},
+            {C::Arbitramento, l.arb},
+            {C::ResultadoTributavel, l.rt},
+            {C::PrejuizoACompensar, l.pc},
+            {C::EntregaFutura, l.rr},
+            {C::Adiantamento, l.ad},
+            {C::ResultadoNaoTributavel, l.rnt},
+        };
+    }
+    std::vector<LinhaApuracaoAR> saida;
+    saida.reserve(valores.size());
+    for (std::size_t i = 0; i < valores.size(); ++i) {
+        saida.push_back({QString::number(i + 1).rightJustified(2, u'0'), valores[i].first, linha(valores[i].second)});
+    }
+    return saida;
+}
+
 Moeda CadastroResultadoAR::resultadoTributavelAR(const IdDeclaracao& id) {
     const long double rtBrasil = brasil().resultadoTributavel(id);
     const long double ext = exterior().resultadoTributavel(id);

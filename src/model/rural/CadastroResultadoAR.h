@@ -25,6 +25,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 struct FichaResultadoAR {
     using Item = ResultadoAR;
@@ -52,6 +53,14 @@ struct FichaResultadoAR {
     static void verificar(const ResultadoAR& resultado, ListaPendencias& lista, bool exterior);
 };
 
+// One line of "Apuração do Resultado" as the form and the printout show it: its number ("01"), its
+// caption and its value.
+struct LinhaApuracaoAR {
+    QString numero;
+    QString legenda;
+    double valor = 0;
+};
+
 // The result of one section.
 class CadastroResultadoSecaoAR : public CadastroSecaoAR<FichaResultadoAR, CadastroEntidade<FichaResultadoAR>> {
 public:
@@ -72,6 +81,10 @@ public:
     double receitaEntregaFutura(const IdDeclaracao& id);
     double adiantamento(const IdDeclaracao& id);
     double resultadoNaoTributavel(const IdDeclaracao& id);
+
+    // Every line of the section in the order shown: in Brazil 01 to 11 from the gross revenue; abroad
+    // 01 to 10 from the result in dollars, the captions in reais ending in " - R$".
+    std::vector<LinhaApuracaoAR> apuracao(const IdDeclaracao& id);
 
 private:
     struct Linhas;
