@@ -39,6 +39,9 @@ public:
         {TabelaCodigo::TipoDivida, {u"11"_s, u"16"_s}},
         {TabelaCodigo::Paises, {u"005"_s, u"105"_s, u"249"_s}},
         {TabelaCodigo::Dependencias, {u"11"_s, u"21"_s, u"31"_s}},
+        {TabelaCodigo::TipoAtividadesRurais, {u"10"_s, u"11"_s, u"12"_s, u"13"_s, u"14"_s, u"15"_s, u"99"_s}},
+        {TabelaCodigo::CondicoesExploracao, {u"1"_s, u"2"_s, u"3"_s, u"4"_s}},
+        {TabelaCodigo::TipoBensAR, {u"11"_s, u"19"_s, u"99"_s}},
         {TabelaCodigo::TipoPagamentos,
          {u"01"_s, u"02"_s, u"03"_s, u"04"_s, u"05"_s, u"06"_s, u"07"_s, u"08"_s, u"09"_s, u"10"_s}},
     };
