@@ -388,6 +388,12 @@ void RepositorioZORBXML::carregarDocumentos(const IdDeclaracao& id, const CargaD
     std::swap(m_dados.cacheDeclaracao, novos.cacheDeclaracao);
     std::swap(m_dados.cacheGanhoCapital, novos.cacheGanhoCapital);
     std::swap(m_dados.cacheVariacaoCambial, novos.cacheVariacaoCambial);
+    // A file without its rural sections (an older or hand-made one) gets them whole, in their places,
+    // as a new file has them; they reach the file with its next save.
+    if (pugi::xml_node raiz = m_dados.cacheDeclaracao->document_element()) {
+        ModeloDocumentoXML::secaoRural(raiz, true, espacoNomes());
+        ModeloDocumentoXML::secaoRural(raiz, false, espacoNomes());
+    }
     m_idAberta = id;
     // Every section reloads from the new documents; a declaration built for another identity goes.
     m_donosCache.clear();

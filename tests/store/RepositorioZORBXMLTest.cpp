@@ -429,7 +429,8 @@ TEST_F(RepositorioZORBXMLTest, SavingAFileWithoutDataOrIdentityPutsThemFirstAndS
     rep->salvarDeclaracao(id(CpfA));
     pugi::xml_document d;
     EXPECT_EQ(nomesFilhos(raizDoArquivo(d, dec(CpfA))),
-              (std::vector<std::string>{"DadosDeclaracao", "IdDeclaracao", "Bens"}));
+              (std::vector<std::string>{"DadosDeclaracao", "IdDeclaracao", "Bens", "ATIVIDADERURAL_BRASIL",
+                                        "ATIVIDADERURAL_EXTERIOR"}));
 }
 
 TEST_F(RepositorioZORBXMLTest, CompleteModelDataSurviveAChangeToTheSimplifiedModel) {

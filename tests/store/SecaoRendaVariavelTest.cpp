@@ -157,8 +157,10 @@ TEST_F(SecaoRendaVariavel, MissingSectionIsCreatedAfterTheEstateExecutor) {
     secao->salvar(a);
     pugi::xml_document doc;
     const pugi::xml_node raiz = raizDoArquivo(doc, dec(CpfA));
+    // (the rural sections a file lacks are created with it, at the end when RendImpostoPago is absent)
     EXPECT_EQ(nomesFilhos(raiz), (std::vector<std::string>{"IdDeclaracao", "Dividas", "Inventariante",
-                                                           "RendaVariaveis", "Procurador"}));
+                                                           "RendaVariaveis", "Procurador", "ATIVIDADERURAL_BRASIL",
+                                                           "ATIVIDADERURAL_EXTERIOR"}));
     EXPECT_EQ(relido()->item(11)->impostoPago(), 1);
 }
 

@@ -106,7 +106,8 @@ TEST_F(SecoesIsentosExclusivos, WhatTheStoresWriteIsReadBackAndLiesInItsPlace) {
     const pugi::xml_node raiz = apoio::raizDoArquivo(doc, dec(CpfA));
     const auto nomes = apoio::nomesFilhos(raiz);
     EXPECT_EQ(nomes, (std::vector<std::string>{"IdDeclaracao", "RendsPJ", "RendsPF", "RendimentosIsento",
-                                               "RendTribExclusiva", "Dependentes"}));
+                                               "RendTribExclusiva", "Dependentes", "ATIVIDADERURAL_BRASIL",
+                                               "ATIVIDADERURAL_EXTERIOR"}));
 
     const pugi::xml_node elIsentos = FerramentasXML::filho(raiz, "RendimentosIsento");
     EXPECT_EQ(nomesAtributos(elIsentos),
