@@ -88,7 +88,12 @@ public:
 
     void Carregar(const IdDeclaracao& id) override {
         ++carregamentos;
+        eventos << QStringLiteral("carregar");
         ultimaId = id;
+        if (pedirMudancaModelo) {
+            emit mudancaModeloPedida();
+            eventos << QStringLiteral("pediu");
+        }
         setControleInicial(m_outro);
         // Single-record forms are marked changed while loading, so that leaving them stores.
         SetAlterado(true);
@@ -102,7 +107,11 @@ public:
         }
         setControleInicial(m_campo);
     }
-    void Salvar() override { ++salvamentos; }
+    void Salvar() override {
+        ++salvamentos;
+        eventos << QStringLiteral("salvar");
+    }
+    void DefinirLocalizacao(const QString& textoNoPai) override { eventos << QStringLiteral("local:") + textoNoPai; }
     void Atualizar() override { ++atualizacoes; }
     void TeclaTab() override { ++teclasTab; }
     void CtrlDelete() override { ++ctrlDelete; }
@@ -125,6 +134,10 @@ public:
     int ctrlDelete = 0;
     int confirmacoes = 0;
     bool aceitarCampo = true;
+    // Loading asks the window for a change of model, as the rural result form does.
+    bool pedirMudancaModelo = false;
+    // Loads, saves and locations, in order.
+    QStringList eventos;
     // Also told of each confirmation (the form may be gone when the test looks).
     std::function<void()> aoConfirmar;
     IdDeclaracao ultimaId;

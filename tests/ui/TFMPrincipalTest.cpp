@@ -297,13 +297,39 @@ TEST_F(JanelaPrincipal, FormularioCompartilhadoEFichaDaPendencia) {
     EXPECT_EQ(j.LocalizarFicha(QStringLiteral("Bens e Direitos")), no(QStringLiteral("Bens e Direitos")));
     EXPECT_EQ(j.LocalizarFicha(QStringLiteral("Ficha que não existe")), nullptr);
 
-    // Going from one node to the other reloads the shared form (and stores it first).
+    // Going from one node to the other reloads the shared form: it stores what it holds first, and
+    // learns its new location (the parent node's text) only then.
     j.clicarNo(brasil);
     const int salvos = m_resultadoAR->salvamentos;
+    m_resultadoAR->eventos.clear();
     j.clicarNo(exterior);
     EXPECT_EQ(m_resultadoAR->salvamentos, salvos + 1);
     EXPECT_EQ(m_resultadoAR->carregamentos, 2);
+    EXPECT_EQ(m_resultadoAR->eventos,
+              (QStringList{QStringLiteral("salvar"), QStringLiteral("local:Exterior"), QStringLiteral("carregar")}));
     EXPECT_TRUE(m_resultadoAR->isVisible());
+}
+
+// A form that asks for a change of model while it loads is never torn down from inside its load: the
+// window answers once the form has finished (for now, that the change is not available yet).
+TEST_F(JanelaPrincipal, MudancaDeModeloPedidaAoCarregarCorreDepoisDoCarregamento) {
+    abrir(false);
+    TFMPrincipal& j = janela();
+    QTreeWidgetItem* exterior = no(QStringLiteral("Apuração do Resultado - Exterior"));
+    j.clicarNo(no(QStringLiteral("Bens e Direitos")));
+    ASSERT_TRUE(m_resultadoAR);
+    m_resultadoAR->pedirMudancaModelo = true;
+    m_resultadoAR->eventos.clear();
+    j.clicarNo(exterior);
+    EXPECT_EQ(m_resultadoAR->eventos,
+              (QStringList{QStringLiteral("local:Exterior"), QStringLiteral("carregar"), QStringLiteral("pediu")}));
+    EXPECT_TRUE(m_dialogos->mensagens().isEmpty()) << "nothing is asked while the form loads";
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(m_resultadoAR) << "the form lives on";
+    EXPECT_TRUE(m_resultadoAR->isVisible());
+    ASSERT_EQ(m_dialogos->mensagens().size(), 1);
+    EXPECT_TRUE(m_dialogos->mensagens().first().contains(QStringLiteral("ainda não está disponível")));
+    EXPECT_TRUE(j.declaracao().has_value()) << "the declaration stays open, unchanged";
 }
 
 // ---------------------------------------------------------------------------------------------
