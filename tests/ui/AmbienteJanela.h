@@ -92,6 +92,9 @@ public:
         setControleInicial(m_outro);
         // Single-record forms are marked changed while loading, so that leaving them stores.
         SetAlterado(true);
+        if (aoCarregar) {
+            aoCarregar(*this);
+        }
     }
     void CarregarPendencia(const IdDeclaracao& id, const Pendencia& pendencia) override {
         ++carregamentosPendencia;
@@ -127,6 +130,8 @@ public:
     bool aceitarCampo = true;
     // Also told of each confirmation (the form may be gone when the test looks).
     std::function<void()> aoConfirmar;
+    // Run at the end of each load (a question the form asks while it loads).
+    std::function<void(TfmTeste&)> aoCarregar;
     IdDeclaracao ultimaId;
     Pendencia ultimaPendencia{false, 0, QString(), QString(), QString()};
 

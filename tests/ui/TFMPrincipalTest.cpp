@@ -306,6 +306,32 @@ TEST_F(JanelaPrincipal, FormularioCompartilhadoEFichaDaPendencia) {
     EXPECT_TRUE(m_resultadoAR->isVisible());
 }
 
+// A form that asks for the change of model while it loads (the rural result of a simplified
+// declaration with a loss) has it run by the window once the load is over, from the first time it is
+// shown; the form stays on screen.
+TEST_F(JanelaPrincipal, MudancaDeModeloPedidaAoCarregarCorreDepoisDaCarga) {
+    abrir(false);
+    TFMPrincipal& j = janela();
+    ASSERT_TRUE(m_resultadoAR);
+    int pedidos = 0;
+    m_resultadoAR->aoCarregar = [&pedidos](TfmTeste& form) {
+        ++pedidos;
+        emit form.mudancaModeloPedida();
+    };
+    j.clicarNo(no(QStringLiteral("Apuração do Resultado - Exterior")));
+    ASSERT_EQ(pedidos, 1);
+    QApplication::processEvents();
+    ASSERT_EQ(m_dialogos->mensagens().size(), 1);
+    EXPECT_TRUE(m_dialogos->mensagens().first().contains(QStringLiteral("ainda não está disponível")));
+    EXPECT_EQ(j.fichaAtual(), m_resultadoAR.data());
+    EXPECT_TRUE(m_resultadoAR->isVisible());
+
+    j.clicarNo(no(QStringLiteral("Apuração do Resultado - Brasil")));
+    QApplication::processEvents();
+    EXPECT_EQ(pedidos, 2);
+    EXPECT_EQ(m_dialogos->mensagens().size(), 2);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Every navigation stores the focused field first
 

@@ -898,6 +898,11 @@ void TFMPrincipal::ativarFicha(TFrameGenerico* ficha, const Pendencia* pendencia
         return;
     }
     atualizarLegenda();
+    // The change of model a form asks for runs after the form has finished loading: the form is never
+    // closed or released from inside its own Carregar. Connected before the form loads, since loading
+    // is where it asks.
+    connect(ficha, &TFrameGenerico::mudancaModeloPedida, this, &TFMPrincipal::mudarModeloPedido,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
     bool ativada = false;
     if (pendencia != nullptr) {
         try {
@@ -912,10 +917,6 @@ void TFMPrincipal::ativarFicha(TFrameGenerico* ficha, const Pendencia* pendencia
         ficha->Ativar(m_hostFicha, *id);
     }
     MostrarTituloFicha(ficha->Titulo());
-    // The change of model a form asks for runs after the form has finished loading: the form is never
-    // closed or released from inside its own Carregar.
-    connect(ficha, &TFrameGenerico::mudancaModeloPedida, this, &TFMPrincipal::mudarModeloPedido,
-            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
     connect(ficha, &TFrameGenerico::controleAtivoMudou, m_timerControleAtivo, qOverload<>(&QTimer::start),
             Qt::UniqueConnection);
 }
