@@ -12,6 +12,7 @@
 #include "util/CatalogoMensagens.h"
 #include "util/Formatador.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -210,6 +211,26 @@ TEST_F(AtividadeRural, HerdRowShowsItsClosingStockAndRefusesWhatWouldMakeItNegat
     EXPECT_EQ(grade->texto(2, 2), QStringLiteral("7,00"));
     EXPECT_EQ(grade->texto(3, 2), QStringLiteral("15,00"));
     EXPECT_EQ(mensagens().size(), 1);
+    // A count with cents (the text shown, edited after its comma) is no count.
+    ASSERT_TRUE(grade->posicionar(3, 2));
+    QTest::keyClick(grade, Qt::Key_F2);
+    ASSERT_NE(grade->editorAberto(), nullptr);
+    QTest::keyClick(grade->editorAberto(), Qt::Key_Home);
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(grade->editorAberto(), Qt::Key_Right);
+    }
+    QTest::keyClick(grade->editorAberto(), '5');
+    EXPECT_EQ(grade->editorAberto()->text(), QStringLiteral("15,500"));
+    QTest::keyClick(grade->editorAberto(), Qt::Key_Return);
+    EXPECT_EQ(mensagens().last(), TGradeMensal::ValorInvalido);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(grade->texto(3, 2), QStringLiteral("15,00"));
+    EXPECT_EQ(m_fachada->rebanhoAR().brasil().linha(m_id, 3)->estoqueInicial(), 15.0);
+
+    // The header three rows high; the code and the species 0,65 and 2,15 of a value column's width.
+    EXPECT_NEAR(grade->horizontalHeader()->height(), 3 * grade->rowHeight(0), 3);
+    EXPECT_NEAR(static_cast<double>(grade->columnWidth(0)) / grade->columnWidth(2), 0.65, 0.02);
+    EXPECT_NEAR(static_cast<double>(grade->columnWidth(1)) / grade->columnWidth(2), 2.15, 0.02);
 
     form->Desativar();
     EXPECT_EQ(salvo("ATIVIDADERURAL_BRASIL", "RebanhosAR", "Codigo", 1, "Vendas"), QStringLiteral("30"));
@@ -246,6 +267,31 @@ TEST_F(AtividadeRural, IssuesOfTheHerdReachTheirSpeciesAndColumn) {
 }
 
 // ---- Result -----------------------------------------------------------------------------------
+
+// Every field the issues of the result name is known; the typed ones the check reports take the focus.
+TEST_F(AtividadeRural, IssuesOfTheResultReachTheirLine) {
+    using Campo = FichaResultadoAR::Campo;
+    TfmResultadoAR form;
+    const auto ativarEm = [&](const QString& campo) {
+        form.AtivarPendencia(m_host, m_id, Pendencia(true, 0, QStringLiteral("m"), campo, FichaResultadoAR::nome(false)));
+        QApplication::processEvents();
+    };
+    for (const auto& [campo, linha] : {std::pair{&Campo::PrejuizoAnterior, form.edPrejuizo},
+                                       std::pair{&Campo::EntregaFutura, form.edEntregaFutura},
+                                       std::pair{&Campo::Adiantamento, form.edAdiantamento}}) {
+        SCOPED_TRACE(campo->toStdString());
+        ativarEm(*campo);
+        EXPECT_EQ(QApplication::focusWidget(), linha);
+        form.Desativar();
+    }
+    for (const QString* campo : {&Campo::ReceitaBruta, &Campo::Despesas, &Campo::ResultadoAposCompensacao,
+                                 &Campo::Arbitramento, &Campo::ResultadoTributavel, &Campo::PrejuizoACompensar,
+                                 &Campo::ResultadoNaoTributavel}) {
+        EXPECT_NO_THROW(ativarEm(*campo)) << campo->toStdString();
+        form.Desativar();
+    }
+    EXPECT_THROW(ativarEm(QStringLiteral("Resultado I")), EErroZorb);
+}
 
 // The lines of the Brazilian result as the registry computes them, for a few years of the farm.
 TEST_F(AtividadeRural, ResultLinesInBrazilAreTheRegistrysAndFollowTheLossTyped) {

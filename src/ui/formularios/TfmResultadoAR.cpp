@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QVBoxLayout>
 
 namespace {
@@ -61,10 +62,15 @@ const Titulo kTitulos[] = {
 
 QString numero(int n) { return QStringLiteral("%1.").arg(n, 2, 10, QLatin1Char('0')); }
 
-// A line the user reads and does not type: out of the way of Tab.
+// A line the user reads and does not type: out of the way of Tab, on the face colour of the totals.
 void somenteLeitura(QLineEdit* campo, bool sim) {
     campo->setReadOnly(sim);
     campo->setFocusPolicy(sim ? Qt::NoFocus : Qt::StrongFocus);
+    QPalette paleta = QApplication::palette(campo);
+    if (sim) {
+        paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));
+    }
+    campo->setPalette(paleta);
 }
 
 } // namespace
