@@ -273,7 +273,8 @@ TEST_F(AtividadeRural, IssuesOfTheResultReachTheirLine) {
     using Campo = FichaResultadoAR::Campo;
     TfmResultadoAR form;
     const auto ativarEm = [&](const QString& campo) {
-        form.AtivarPendencia(m_host, m_id, Pendencia(true, 0, QStringLiteral("m"), campo, FichaResultadoAR::nome(false)));
+        form.AtivarPendencia(m_host, m_id,
+                             Pendencia(true, 0, QStringLiteral("m"), campo, FichaResultadoAR::nome(false)));
         QApplication::processEvents();
     };
     for (const auto& [campo, linha] : {std::pair{&Campo::PrejuizoAnterior, form.edPrejuizo},

@@ -83,7 +83,6 @@ TfmResultadoAR::TfmResultadoAR(QWidget* parent) : TFichaSecaoAR(FichaResultadoAR
     principal->addWidget(area);
     principal->addStretch();
 
-    std::array<QLineEdit*, QuantidadeLinhas> campos{};
     int linhaGrade = 0;
     std::size_t titulo = 0;
     for (int i = 0; i < QuantidadeLinhas; ++i) {
@@ -100,23 +99,24 @@ TfmResultadoAR::TfmResultadoAR(QWidget* parent) : TFichaSecaoAR(FichaResultadoAR
         campo->setObjectName(QString::fromLatin1(kLinhas[i].nome));
         campo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         somenteLeitura(campo, !kLinhas[i].digitada);
-        const LinhaNumerada rotulos = montarLinhaNumerada(grade, linhaGrade++, numero(i + 1), *kLinhas[i].legenda, campo);
+        const LinhaNumerada rotulos =
+            montarLinhaNumerada(grade, linhaGrade++, numero(i + 1), *kLinhas[i].legenda, campo);
         lbNumeros[static_cast<std::size_t>(i)] = rotulos.numero;
         lbLegendas[static_cast<std::size_t>(i)] = rotulos.legenda;
-        campos[static_cast<std::size_t>(i)] = campo;
+        m_linhas[static_cast<std::size_t>(i)] = campo;
     }
     grade->setColumnStretch(1, 1);
-    edReceitaBruta = campos[0];
-    edDespesas = campos[1];
-    edResultadoI = campos[2];
-    edPrejuizo = campos[3];
-    edResultadoAposCompensacao = campos[4];
-    edArbitramento = campos[5];
-    edResultadoTributavel = campos[6];
-    edPrejuizoACompensar = campos[7];
-    edEntregaFutura = campos[8];
-    edAdiantamento = campos[9];
-    edResultadoNaoTributavel = campos[10];
+    edReceitaBruta = m_linhas[0];
+    edDespesas = m_linhas[1];
+    edResultadoI = m_linhas[2];
+    edPrejuizo = m_linhas[3];
+    edResultadoAposCompensacao = m_linhas[4];
+    edArbitramento = m_linhas[5];
+    edResultadoTributavel = m_linhas[6];
+    edPrejuizoACompensar = m_linhas[7];
+    edEntregaFutura = m_linhas[8];
+    edAdiantamento = m_linhas[9];
+    edResultadoNaoTributavel = m_linhas[10];
 
     using R = ResultadoAR;
     TVinculador<R> r(m_campos, [this] { return m_registro.get(); });
@@ -148,15 +148,8 @@ TfmResultadoAR::TfmResultadoAR(QWidget* parent) : TFichaSecaoAR(FichaResultadoAR
     });
 }
 
-std::array<QLineEdit*, TfmResultadoAR::QuantidadeLinhas> TfmResultadoAR::linhas() const {
-    return {edReceitaBruta,        edDespesas,           edResultadoI,    edPrejuizo,
-            edResultadoAposCompensacao, edArbitramento, edResultadoTributavel, edPrejuizoACompensar,
-            edEntregaFutura,       edAdiantamento,       edResultadoNaoTributavel};
-}
-
 void TfmResultadoAR::aoDefinirSecao() {
     const bool fora = exterior();
-    const auto campos = linhas();
     for (int i = 0; i < QuantidadeLinhas; ++i) {
         const auto k = static_cast<std::size_t>(i);
         QString legenda = *kLinhas[i].legenda;
@@ -171,7 +164,7 @@ void TfmResultadoAR::aoDefinirSecao() {
         const bool visivel = !(fora && i == LinhaOcultaExterior);
         lbNumeros[k]->setVisible(visivel);
         lbLegendas[k]->setVisible(visivel);
-        campos[k]->setVisible(visivel);
+        m_linhas[k]->setVisible(visivel);
     }
     somenteLeitura(edArbitramento, !fora);
 }
@@ -244,6 +237,8 @@ void TfmResultadoAR::perguntarConversao(const IdDeclaracao& id) {
         return;
     }
     // The simplified model carries no loss: the line of the loss to compensate reads zero.
-    TMsgErro::MostrarDialogo(exterior() ? CatalogoMensagens::PrejuizoZeradoLinha7 : CatalogoMensagens::PrejuizoZeradoLinha8,
-                             u"Informação", 0, BotaoDialogo::Ok, TipoDialogo::Informacao);
+    // Shown as it is: the text opens with its own line break.
+    const QStringView zerado =
+        exterior() ? CatalogoMensagens::PrejuizoZeradoLinha7 : CatalogoMensagens::PrejuizoZeradoLinha8;
+    TMsgErro::MostrarDialogo(zerado, u"Informação", 0, BotaoDialogo::Ok, TipoDialogo::Informacao);
 }

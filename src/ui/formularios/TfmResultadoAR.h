@@ -60,12 +60,13 @@ protected:
     void aoCarregar() override;
 
 private:
-    std::array<QLineEdit*, QuantidadeLinhas> linhas() const;
     // Every line that is not typed, from the registry.
     void mostrarLinhas();
     // Abroad, the previous loss stored: on to the arbitrated result, unless the focus left the form.
     void aposPrejuizo();
     void perguntarConversao(const IdDeclaracao& id);
 
+    // The amounts of the lines, in order.
+    std::array<QLineEdit*, QuantidadeLinhas> m_linhas{};
     std::optional<TfrConversaoAR::Resposta> m_respostaConversao;
 };
