@@ -90,13 +90,12 @@ public:
         ++carregamentos;
         eventos << QStringLiteral("carregar");
         ultimaId = id;
-        if (pedirMudancaModelo) {
-            emit mudancaModeloPedida();
-            eventos << QStringLiteral("pediu");
-        }
         setControleInicial(m_outro);
         // Single-record forms are marked changed while loading, so that leaving them stores.
         SetAlterado(true);
+        if (aoCarregar) {
+            aoCarregar(*this);
+        }
     }
     void CarregarPendencia(const IdDeclaracao& id, const Pendencia& pendencia) override {
         ++carregamentosPendencia;
@@ -134,12 +133,12 @@ public:
     int ctrlDelete = 0;
     int confirmacoes = 0;
     bool aceitarCampo = true;
-    // Loading asks the window for a change of model, as the rural result form does.
-    bool pedirMudancaModelo = false;
     // Loads, saves and locations, in order.
     QStringList eventos;
     // Also told of each confirmation (the form may be gone when the test looks).
     std::function<void()> aoConfirmar;
+    // Run at the end of each load (a question the form asks while it loads).
+    std::function<void(TfmTeste&)> aoCarregar;
     IdDeclaracao ultimaId;
     Pendencia ultimaPendencia{false, 0, QString(), QString(), QString()};
 

@@ -310,25 +310,33 @@ TEST_F(JanelaPrincipal, FormularioCompartilhadoEFichaDaPendencia) {
     EXPECT_TRUE(m_resultadoAR->isVisible());
 }
 
-// A form that asks for a change of model while it loads is never torn down from inside its load: the
-// window answers once the form has finished (for now, that the change is not available yet).
-TEST_F(JanelaPrincipal, MudancaDeModeloPedidaAoCarregarCorreDepoisDoCarregamento) {
+// A form that asks for the change of model while it loads (the rural result of a simplified
+// declaration with a loss) has it run by the window once the load is over, from the first time it is
+// shown; the form stays on screen.
+TEST_F(JanelaPrincipal, MudancaDeModeloPedidaAoCarregarCorreDepoisDaCarga) {
     abrir(false);
     TFMPrincipal& j = janela();
-    QTreeWidgetItem* exterior = no(QStringLiteral("Apuração do Resultado - Exterior"));
-    j.clicarNo(no(QStringLiteral("Bens e Direitos")));
     ASSERT_TRUE(m_resultadoAR);
-    m_resultadoAR->pedirMudancaModelo = true;
-    m_resultadoAR->eventos.clear();
-    j.clicarNo(exterior);
-    EXPECT_EQ(m_resultadoAR->eventos,
-              (QStringList{QStringLiteral("local:Exterior"), QStringLiteral("carregar"), QStringLiteral("pediu")}));
-    EXPECT_TRUE(m_dialogos->mensagens().isEmpty()) << "nothing is asked while the form loads";
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(m_resultadoAR) << "the form lives on";
-    EXPECT_TRUE(m_resultadoAR->isVisible());
+    int pedidos = 0;
+    int mensagensAoPedir = -1;
+    m_resultadoAR->aoCarregar = [&](TfmTeste& form) {
+        ++pedidos;
+        emit form.mudancaModeloPedida();
+        mensagensAoPedir = static_cast<int>(m_dialogos->mensagens().size());
+    };
+    j.clicarNo(no(QStringLiteral("Apuração do Resultado - Exterior")));
+    ASSERT_EQ(pedidos, 1);
+    EXPECT_EQ(mensagensAoPedir, 0) << "nothing runs inside the form's load";
+    QApplication::processEvents();
     ASSERT_EQ(m_dialogos->mensagens().size(), 1);
     EXPECT_TRUE(m_dialogos->mensagens().first().contains(QStringLiteral("ainda não está disponível")));
+    EXPECT_EQ(j.fichaAtual(), m_resultadoAR.data());
+    EXPECT_TRUE(m_resultadoAR->isVisible());
+
+    j.clicarNo(no(QStringLiteral("Apuração do Resultado - Brasil")));
+    QApplication::processEvents();
+    EXPECT_EQ(pedidos, 2);
+    EXPECT_EQ(m_dialogos->mensagens().size(), 2);
     EXPECT_TRUE(j.declaracao().has_value()) << "the declaration stays open, unchanged";
 }
 

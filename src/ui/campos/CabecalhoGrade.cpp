@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 CabecalhoGrade::CabecalhoGrade(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
     setSectionsClickable(false);
     setHighlightSections(false);
@@ -16,6 +18,13 @@ void CabecalhoGrade::definirFaixas(const QList<Faixa>& faixas) {
     m_faixas = faixas;
     updateGeometry();
     // The grid lays its header out again at the new height.
+    emit geometriesChanged();
+    viewport()->update();
+}
+
+void CabecalhoGrade::definirLinhas(int linhas) {
+    m_linhas = std::max(1, linhas);
+    updateGeometry();
     emit geometriesChanged();
     viewport()->update();
 }
@@ -37,7 +46,7 @@ int CabecalhoGrade::alturaLinha() const {
 
 QSize CabecalhoGrade::sizeHint() const {
     QSize tamanho = QHeaderView::sizeHint();
-    tamanho.setHeight(alturaLinha() * (m_faixas.isEmpty() ? 1 : 2));
+    tamanho.setHeight(alturaLinha() * std::max(m_linhas, m_faixas.isEmpty() ? 1 : 2));
     return tamanho;
 }
 

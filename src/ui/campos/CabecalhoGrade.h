@@ -2,7 +2,8 @@
 // The column header of a grid, drawn as PinturaGrade draws header cells, with optional bands above
 // the captions: a band names a run of neighbouring columns ("Rendimentos" over two columns,
 // "Deduções" over four), spans exactly their widths and follows them when they are resized.
-// A column under no band has its caption over the whole height.
+// A column under no band has its caption over the whole height. The header may be made several
+// lines high, its captions then wrapped over them.
 
 #include <QHeaderView>
 #include <QList>
@@ -21,6 +22,8 @@ public:
     explicit CabecalhoGrade(QWidget* parent = nullptr);
 
     void definirFaixas(const QList<Faixa>& faixas);
+    // The header's height in lines (at least the lines the bands need).
+    void definirLinhas(int linhas);
     const QList<Faixa>& faixas() const { return m_faixas; }
     // The band over a column; nullptr when there is none.
     const Faixa* faixaDe(int coluna) const;
@@ -35,4 +38,5 @@ private:
     int alturaLinha() const;
 
     QList<Faixa> m_faixas;
+    int m_linhas = 1;
 };

@@ -43,8 +43,13 @@ void PinturaGrade::pintarCabecalho(QPainter* painter, const QRect& area, const Q
     painter->setFont(negrito);
     painter->setPen(CorTextoCabecalho);
     const QRect areaTexto = area.adjusted(MargemEsquerda, 0, -MargemDireita, 0);
-    painter->drawText(areaTexto, Qt::AlignCenter,
-                      painter->fontMetrics().elidedText(texto, Qt::ElideRight, areaTexto.width()));
+    if (areaTexto.height() >= 2 * painter->fontMetrics().height()) {
+        // A header of several lines wraps its caption over them.
+        painter->drawText(areaTexto, Qt::AlignCenter | Qt::TextWordWrap, texto);
+    } else {
+        painter->drawText(areaTexto, Qt::AlignCenter,
+                          painter->fontMetrics().elidedText(texto, Qt::ElideRight, areaTexto.width()));
+    }
     painter->restore();
 }
 

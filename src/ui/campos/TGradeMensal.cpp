@@ -17,17 +17,17 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-constexpr int ColunaMes = 0;
-// Row indexes of the table: the months are 0 to 11, the totals 12.
-constexpr int UltimoMes = TGradeMensal::Meses - 1;
-constexpr int LinhaDosTotais = TGradeMensal::LinhaTotal - 1;
+// The grid lines are one pixel wide.
+constexpr int LarguraLinhaGrade = 1;
 // The text a value cell showed when it was last filled or stored: a cell is changed when its text
 // differs from it.
 constexpr int PapelExibido = PinturaGrade::PapelTipo + 1;
@@ -37,13 +37,13 @@ bool digito(QChar c) {
 }
 
 // Whether a character typed into a cell that keeps `tamanho` characters besides it goes in: digits,
-// "," and the editing characters while the cell is shorter than 14 characters; backspace, "." and
-// "#" always; nothing else.
-bool caractereAceito(QChar c, qsizetype tamanho) {
+// "," (not among whole numbers) and the editing characters while the cell is shorter than 14
+// characters; backspace, "." and "#" always; nothing else.
+bool caractereAceito(QChar c, qsizetype tamanho, bool inteiros) {
     if (c == u'\b' || c == u'.' || c == u'#') {
         return true;
     }
-    if (digito(c) || c == u',' || c == u'\t' || c == u'\n' || c == u'\r') {
+    if (digito(c) || (c == u',' && !inteiros) || c == u'\t' || c == u'\n' || c == u'\r') {
         return tamanho < ValidadorMoeda::TamanhoMaximo;
     }
     return false;
@@ -192,11 +192,31 @@ private:
     TGradeMensal* m_grade;
 };
 
+TGradeMensal::Estrutura TGradeMensal::meses(const QString& legendaMes, const QString& legendaTotal) {
+    Estrutura e;
+    e.colunasFixas = {legendaMes};
+    for (int mes = 0; mes < Meses; ++mes) {
+        e.linhas.append(QStringList{NomesMeses.mid(3 * mes, 3)});
+    }
+    e.legendaTotal = legendaTotal;
+    return e;
+}
+
 TGradeMensal::TGradeMensal(const QString& legendaMes, const QStringList& legendasValores, QWidget* parent)
-    : QTableWidget(LinhaTotal, static_cast<int>(legendasValores.size()) + 1, parent),
-      m_cabecalho(new CabecalhoGrade(this)) {
+    : TGradeMensal(meses(legendaMes), legendasValores, {}, parent) {}
+
+TGradeMensal::TGradeMensal(const Estrutura& estrutura, const QStringList& legendasValores,
+                           const QStringList& legendasCalculadas, QWidget* parent)
+    : QTableWidget(static_cast<int>(estrutura.linhas.size()) + (estrutura.legendaTotal.isEmpty() ? 0 : 1),
+                   static_cast<int>(estrutura.colunasFixas.size() + legendasValores.size() + legendasCalculadas.size()),
+                   parent),
+      m_cabecalho(new CabecalhoGrade(this)), m_fixas(static_cast<int>(estrutura.colunasFixas.size())),
+      m_linhas(static_cast<int>(estrutura.linhas.size())), m_digitadas(static_cast<int>(legendasValores.size())),
+      m_calculadas(static_cast<int>(legendasCalculadas.size())),
+      m_linhaTotais(estrutura.legendaTotal.isEmpty() ? -1 : m_linhas), m_inteiros(estrutura.inteiros) {
     setHorizontalHeader(m_cabecalho);
-    setHorizontalHeaderLabels(QStringList{legendaMes} + legendasValores);
+    const QStringList legendas = estrutura.colunasFixas + legendasValores + legendasCalculadas;
+    setHorizontalHeaderLabels(legendas);
     verticalHeader()->hide();
     setItemDelegate(new DelegadoGradeMensal(this));
     QItemSelectionModel* anterior = selectionModel();
@@ -213,18 +233,24 @@ TGradeMensal::TGradeMensal(const QString& legendaMes, const QStringList& legenda
 
     QFont negrito = font();
     negrito.setBold(true);
-    for (int linha = 0; linha < LinhaTotal; ++linha) {
-        auto* rotulo = new QTableWidgetItem(linha < Meses ? NomesMeses.mid(3 * linha, 3) : LegendaTotal);
-        rotulo->setFlags(Qt::ItemIsEnabled);
-        rotulo->setData(PinturaGrade::PapelTipo, static_cast<int>(PinturaGrade::TipoCelula::Fixa));
-        if (linha == LinhaDosTotais) {
-            rotulo->setFont(negrito);
+    const int calculadaInicial = ultimaColuna() + 1;
+    for (int linha = 0; linha < rowCount(); ++linha) {
+        const bool totais = linha == m_linhaTotais;
+        for (int coluna = 0; coluna < m_fixas; ++coluna) {
+            const QStringList& textos = totais ? QStringList{estrutura.legendaTotal} : estrutura.linhas.at(linha);
+            auto* rotulo = new QTableWidgetItem(coluna < textos.size() ? textos.at(coluna) : QString());
+            rotulo->setFlags(Qt::ItemIsEnabled);
+            rotulo->setData(PinturaGrade::PapelTipo, static_cast<int>(PinturaGrade::TipoCelula::Fixa));
+            if (totais) {
+                rotulo->setFont(negrito);
+            }
+            setItem(linha, coluna, rotulo);
         }
-        setItem(linha, ColunaMes, rotulo);
-        for (int coluna = 1; coluna < columnCount(); ++coluna) {
+        for (int coluna = m_fixas; coluna < columnCount(); ++coluna) {
             auto* celula = new QTableWidgetItem;
             celula->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (linha == LinhaDosTotais) {
+            if (totais || coluna >= calculadaInicial) {
+                // Totals and computed values: read, never typed.
                 celula->setFlags(Qt::ItemIsEnabled);
                 celula->setData(PinturaGrade::PapelTipo, static_cast<int>(PinturaGrade::TipoCelula::Total));
             } else {
@@ -241,20 +267,28 @@ TGradeMensal::TGradeMensal(const QString& legendaMes, const QStringList& legenda
     verticalHeader()->setDefaultSectionSize(alturaLinha);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     const int folga = PinturaGrade::MargemEsquerda + PinturaGrade::MargemDireita + 6;
-    setColumnWidth(ColunaMes, std::max(medidaNegrito.horizontalAdvance(LegendaTotal),
-                                       medidaNegrito.horizontalAdvance(legendaMes)) +
-                                  folga);
+    // A caption column fits its caption, its rows' texts and the caption of the totals.
+    for (int coluna = 0; coluna < m_fixas; ++coluna) {
+        int largura = medidaNegrito.horizontalAdvance(legendas.at(coluna));
+        if (coluna == 0 && m_linhaTotais >= 0) {
+            largura = std::max(largura, medidaNegrito.horizontalAdvance(estrutura.legendaTotal));
+        }
+        for (const QStringList& textos : estrutura.linhas) {
+            if (coluna < textos.size()) {
+                largura = std::max(largura, medida.horizontalAdvance(textos.at(coluna)));
+            }
+        }
+        setColumnWidth(coluna, largura + folga);
+    }
     // Wide enough for millions, so that the whole year fits a usual window; the user can widen a
     // column by dragging its caption.
     const int larguraValor = medida.horizontalAdvance(QStringLiteral("9.999.999,99")) + folga;
-    for (int coluna = 1; coluna < columnCount(); ++coluna) {
-        setColumnWidth(
-            coluna,
-            std::max(larguraValor, medidaNegrito.horizontalAdvance(legendasValores.at(coluna - 1)) + folga));
+    for (int coluna = m_fixas; coluna < columnCount(); ++coluna) {
+        setColumnWidth(coluna, std::max(larguraValor, medidaNegrito.horizontalAdvance(legendas.at(coluna)) + folga));
     }
 
     recarregar();
-    setCurrentCell(0, 1);
+    setCurrentCell(0, primeiraColuna());
 }
 
 TGradeMensal::~TGradeMensal() {
@@ -273,19 +307,40 @@ void TGradeMensal::definirGrupos(const QList<GrupoColunas>& grupos) {
     m_cabecalho->definirFaixas(faixas);
 }
 
+void TGradeMensal::definirLinhasCabecalho(int linhas) { m_cabecalho->definirLinhas(linhas); }
+
+void TGradeMensal::definirProporcoes(const QList<double>& fatores, double divisor) {
+    m_proporcoes = fatores;
+    m_divisorProporcoes = divisor;
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    aplicarProporcoes();
+}
+
+void TGradeMensal::aplicarProporcoes() {
+    if (m_divisorProporcoes <= 0) {
+        return;
+    }
+    // A grid line between the columns and at both ends.
+    const double unidade = (viewport()->width() - (columnCount() + 2) * LarguraLinhaGrade) / m_divisorProporcoes;
+    for (int coluna = 0; coluna < columnCount(); ++coluna) {
+        const double fator = coluna < m_proporcoes.size() ? m_proporcoes.at(coluna) : 1.0;
+        setColumnWidth(coluna, std::max(1, static_cast<int>(fator * unidade)));
+    }
+}
+
 bool TGradeMensal::celulaDeValor(const QModelIndex& indice) const {
-    return indice.isValid() && indice.model() == model() && indice.row() >= 0 && indice.row() <= UltimoMes &&
-           indice.column() >= 1 && indice.column() <= quantidadeColunas();
+    return indice.isValid() && indice.model() == model() && indice.row() >= 0 && indice.row() < m_linhas &&
+           indice.column() >= primeiraColuna() && indice.column() <= ultimaColuna();
 }
 
 QModelIndex TGradeMensal::proximaCelula(const QModelIndex& indice) const {
     if (!celulaDeValor(indice)) {
-        return model()->index(0, 1);
+        return model()->index(0, primeiraColuna());
     }
-    if (indice.column() < quantidadeColunas()) {
+    if (indice.column() < ultimaColuna()) {
         return model()->index(indice.row(), indice.column() + 1);
     }
-    return model()->index(indice.row() < UltimoMes ? indice.row() + 1 : 0, 1);
+    return model()->index(indice.row() < m_linhas - 1 ? indice.row() + 1 : 0, primeiraColuna());
 }
 
 bool TGradeMensal::irPara(int linha, int coluna) {
@@ -343,17 +398,26 @@ void TGradeMensal::mostrarValor(int linha, int coluna, Moeda valor) {
 }
 
 void TGradeMensal::mostrarTotais() {
-    for (int coluna = 1; coluna <= quantidadeColunas(); ++coluna) {
-        item(LinhaDosTotais, coluna)
+    if (m_linhaTotais < 0) {
+        return;
+    }
+    for (int coluna = primeiraColuna(); coluna <= ultimaColuna(); ++coluna) {
+        item(m_linhaTotais, coluna)
             ->setText(totalColuna ? Formatador::formatarValor(totalColuna(coluna)) : QString());
+    }
+}
+
+void TGradeMensal::mostrarCalculadas(int linha) {
+    for (int coluna = ultimaColuna() + 1; coluna < columnCount(); ++coluna) {
+        mostrarValor(linha, coluna, lerValor ? lerValor(linha + 1, coluna) : 0.0);
     }
 }
 
 void TGradeMensal::recarregar() {
     fecharEditor();
     m_recusa.reset();
-    for (int linha = 0; linha <= UltimoMes; ++linha) {
-        for (int coluna = 1; coluna <= quantidadeColunas(); ++coluna) {
+    for (int linha = 0; linha < m_linhas; ++linha) {
+        for (int coluna = primeiraColuna(); coluna < columnCount(); ++coluna) {
             mostrarValor(linha, coluna, lerValor ? lerValor(linha + 1, coluna) : 0.0);
         }
     }
@@ -436,6 +500,10 @@ bool TGradeMensal::confirmarCelula() {
     QString aviso;
     try {
         const Moeda valor = valorDoTexto(texto);
+        // A count shown as "12,00" comes back whole; cents typed into it are no count.
+        if (m_inteiros && valor != std::floor(valor)) {
+            throw EErroZorb(ValorInvalido);
+        }
         if (validarValor) {
             try {
                 validarValor(mes, coluna, valor);
@@ -445,7 +513,7 @@ bool TGradeMensal::confirmarCelula() {
         }
         std::vector<Moeda> valores;
         valores.reserve(static_cast<std::size_t>(quantidadeColunas()));
-        for (int c = 1; c <= quantidadeColunas(); ++c) {
+        for (int c = primeiraColuna(); c <= ultimaColuna(); ++c) {
             valores.push_back(c == coluna ? valor
                                           : valorDoTexto(item(linha, c)->data(PapelExibido).toString()));
         }
@@ -460,6 +528,7 @@ bool TGradeMensal::confirmarCelula() {
         }
         fecharEditor();
         mostrarValor(linha, coluna, valor);
+        mostrarCalculadas(linha);
     } catch (const Excecao& e) {
         TMsgErro::MostrarErro(e.mensagem());
         m_recusa = Recusa{linha, coluna, texto};
@@ -506,9 +575,10 @@ void TGradeMensal::excluirLinha() {
         TMsgErro::MostrarErro(e.mensagem());
         return;
     }
-    for (int coluna = 1; coluna <= quantidadeColunas(); ++coluna) {
+    for (int coluna = primeiraColuna(); coluna <= ultimaColuna(); ++coluna) {
         mostrarValor(linha, coluna, 0.0);
     }
+    mostrarCalculadas(linha);
     mostrarTotais();
     if (!aviso.isEmpty()) {
         TMsgErro::MostrarAviso(aviso);
@@ -517,19 +587,19 @@ void TGradeMensal::excluirLinha() {
 }
 
 void TGradeMensal::irParaUltimaCelula() {
-    if (irPara(UltimoMes, quantidadeColunas())) {
+    if (irPara(m_linhas - 1, ultimaColuna())) {
         setFocus(Qt::OtherFocusReason);
     }
 }
 
 void TGradeMensal::irParaPrimeiraLinha() {
-    if (irPara(0, std::max(colunaAtual(), 1))) {
+    if (irPara(0, std::max(colunaAtual(), primeiraColuna()))) {
         setFocus(Qt::OtherFocusReason);
     }
 }
 
 void TGradeMensal::irParaUltimaLinha() {
-    if (irPara(UltimoMes, std::max(colunaAtual(), 1))) {
+    if (irPara(m_linhas - 1, std::max(colunaAtual(), primeiraColuna()))) {
         setFocus(Qt::OtherFocusReason);
     }
 }
@@ -587,14 +657,14 @@ bool TGradeMensal::recusarTecla(const QKeyEvent& tecla) const {
     // A selection is replaced by the key: it does not count.
     const qsizetype tamanho =
         m_editor != nullptr ? m_editor->text().size() - m_editor->selectedText().size() : 0;
-    return !caractereAceito(caractereDe(tecla), tamanho);
+    return !caractereAceito(caractereDe(tecla), tamanho, m_inteiros);
 }
 
 QString TGradeMensal::filtrarTexto(const QString& texto) const {
     qsizetype tamanho = m_editor != nullptr ? m_editor->text().size() - m_editor->selectedText().size() : 0;
     QString aceito;
     for (const QChar c : texto) {
-        if (caractereAceito(c, tamanho)) {
+        if (caractereAceito(c, tamanho, m_inteiros)) {
             aceito.append(c);
             ++tamanho;
         }
@@ -662,7 +732,7 @@ void TGradeMensal::mouseDoubleClickEvent(QMouseEvent* evento) {
 void TGradeMensal::focusInEvent(QFocusEvent* evento) {
     QTableWidget::focusInEvent(evento);
     if (!celulaDeValor(currentIndex())) {
-        irPara(0, 1);
+        irPara(0, primeiraColuna());
     }
     // Focus given to the grid while a cell is being edited goes on to its editor, where typing goes.
     if (m_editor != nullptr && !m_devolvendoFoco && evento->reason() != Qt::MouseFocusReason) {
@@ -707,49 +777,51 @@ bool TGradeMensal::focusNextPrevChild(bool proximo) {
 QModelIndex TGradeMensal::moveCursor(CursorAction acao, Qt::KeyboardModifiers modificadores) {
     const QModelIndex atual = currentIndex();
     if (!celulaDeValor(atual)) {
-        return model()->index(0, 1);
+        return model()->index(0, primeiraColuna());
     }
     int linha = atual.row();
     int coluna = atual.column();
-    const int ultima = quantidadeColunas();
+    const int primeira = primeiraColuna();
+    const int ultima = ultimaColuna();
+    const int ultimaLinha = m_linhas - 1;
     const bool ctrl = modificadores.testFlag(Qt::ControlModifier);
     switch (acao) {
     case MoveUp:
         linha = std::max(0, linha - 1);
         break;
     case MoveDown:
-        linha = std::min(UltimoMes, linha + 1);
+        linha = std::min(ultimaLinha, linha + 1);
         break;
     case MoveLeft:
-        coluna = std::max(1, coluna - 1);
+        coluna = std::max(primeira, coluna - 1);
         break;
     case MoveRight:
         coluna = std::min(ultima, coluna + 1);
         break;
     case MoveHome:
-        coluna = 1;
+        coluna = primeira;
         linha = ctrl ? 0 : linha;
         break;
     case MoveEnd:
         coluna = ultima;
-        linha = ctrl ? UltimoMes : linha;
+        linha = ctrl ? ultimaLinha : linha;
         break;
     case MovePageUp:
         linha = 0;
         break;
     case MovePageDown:
-        linha = UltimoMes;
+        linha = ultimaLinha;
         break;
     case MoveNext:
         if (coluna < ultima) {
             ++coluna;
-        } else if (linha < UltimoMes) {
+        } else if (linha < ultimaLinha) {
             ++linha;
-            coluna = 1;
+            coluna = primeira;
         }
         break;
     case MovePrevious:
-        if (coluna > 1) {
+        if (coluna > primeira) {
             --coluna;
         } else if (linha > 0) {
             --linha;
@@ -758,6 +830,11 @@ QModelIndex TGradeMensal::moveCursor(CursorAction acao, Qt::KeyboardModifiers mo
         break;
     }
     return model()->index(linha, coluna);
+}
+
+void TGradeMensal::resizeEvent(QResizeEvent* evento) {
+    QTableWidget::resizeEvent(evento);
+    aplicarProporcoes();
 }
 
 void TGradeMensal::setSelection(const QRect& /*area*/, QItemSelectionModel::SelectionFlags /*comando*/) {

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QString>
 
-enum class Indisponivel { Ajuda, Impressao, Calculadora };
+enum class Indisponivel { Ajuda, Impressao, Calculadora, Importacao };
 
 inline void marcarIndisponivel(QPushButton* botao, Indisponivel motivo) {
     botao->setEnabled(false);
@@ -17,6 +17,9 @@ inline void marcarIndisponivel(QPushButton* botao, Indisponivel motivo) {
         break;
     case Indisponivel::Calculadora:
         botao->setToolTip(QStringLiteral("A calculadora ainda não está disponível nesta versão."));
+        break;
+    case Indisponivel::Importacao:
+        botao->setToolTip(QStringLiteral("A importação ainda não está disponível nesta versão."));
         break;
     }
 }

@@ -10,7 +10,10 @@
 #include "ui/formularios/TfmDividas.h"
 #include "ui/formularios/TfmImpPago.h"
 #include "ui/formularios/TfmRendImpPago.h"
+#include "ui/formularios/TfmRebanhoAR.h"
+#include "ui/formularios/TfmReceitasDespesasAR.h"
 #include "ui/formularios/TfmRendPF.h"
+#include "ui/formularios/TfmResultadoAR.h"
 #include "ui/formularios/TfmRendimentoIsento.h"
 #include "ui/formularios/TfmTribExcl.h"
 #include "ui/formularios/TfmInventariante.h"
@@ -35,4 +38,7 @@ void registrarFormulariosDoPrograma(RegistroFormularios& registro) {
     registro.registrar(TfmConjuge::Classe, [] { return new TfmConjuge; });
     registro.registrar(TfmInventariante::Classe, [] { return new TfmInventariante; });
     registro.registrar(TFMRendaVariavel::Classe, [] { return new TFMRendaVariavel; });
+    registro.registrar(TfmReceitasDespesasAR::Classe, [] { return new TfmReceitasDespesasAR; });
+    registro.registrar(TfmResultadoAR::Classe, [] { return new TfmResultadoAR; });
+    registro.registrar(TfmRebanhoAR::Classe, [] { return new TfmRebanhoAR; });
 }

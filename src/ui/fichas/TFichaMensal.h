@@ -1,11 +1,13 @@
 #pragma once
-// A ficha kept month by month and typed as a grid of the twelve months (income from individuals and
-// abroad now; the rural income and expenses of Brazil follow): the monthly grid over the twelve rows
-// of the ficha's collection, one column per amount of the month. (The variable-income statement,
-// with its many values per month, shows one month at a time instead: TFMRendaVariavel.) The form gives its columns (caption, the month
-// entity's getter and setter, the pending-issue field name, an optional check) and its layout around
-// the grid; loading, storing a month when a cell is left, the totals, the Ctrl keys and the
-// positioning at a pending issue (item = month, field = column) are written here once.
+// A ficha kept as a fixed table of rows and typed as a grid (TGradeMensal): the twelve months (income
+// from individuals and abroad, the rural income and expenses of Brazil) or another fixed set of rows
+// keyed from 1 as the months are (the five species of a herd). One column per value of the row; a
+// column without a setter is computed from the row and only shown. (The variable-income statement,
+// with its many values per month, shows one month at a time instead: TFMRendaVariavel.) The form
+// gives its rows (by default the months), its columns (caption, the row entity's getter and setter,
+// the pending-issue field name, an optional check) and its layout around the grid; loading, storing
+// a row when a cell is left, the totals, the Ctrl keys and the positioning at a pending issue (item =
+// row, field = column) are written here once.
 
 #include "fachada/FachadaZORB.h"
 #include "model/Ordenacao.h"
@@ -26,28 +28,36 @@ public:
     struct Coluna {
         QString legenda;
         std::function<Moeda(const T&)> ler;
+        // None for a column computed from the row: it comes after the typed ones.
         std::function<void(T&, Moeda)> escrever;
         // The name the pending issues give this column.
         QString campoPendencia;
-        // The check of a value typed into the column (EErroZorb refuses it); none when empty.
-        std::function<void(Moeda)> validar;
+        // The check of a value typed into the column, with the row as it is (EErroZorb refuses it);
+        // none when empty.
+        std::function<void(const T&, Moeda)> validar;
     };
 
+    // The twelve months, captioned legendaMes ("Mês").
     TFichaMensal(const QString& legendaMes, std::vector<Coluna> colunas, QWidget* parent = nullptr)
+        : TFichaMensal(TGradeMensal::meses(legendaMes), std::move(colunas), parent) {}
+
+    TFichaMensal(const TGradeMensal::Estrutura& linhas, std::vector<Coluna> colunas, QWidget* parent = nullptr)
         : TFichaComCampos(D::Nome, parent), m_colunas(std::move(colunas)) {
-        QStringList legendas;
+        QStringList digitadas;
+        QStringList calculadas;
         for (const Coluna& c : m_colunas) {
-            legendas << c.legenda;
+            (c.escrever ? digitadas : calculadas) << c.legenda;
         }
-        m_grade = new TGradeMensal(legendaMes, legendas, this);
+        m_grade = new TGradeMensal(linhas, digitadas, calculadas, this);
         m_grade->setObjectName(QStringLiteral("grade"));
         m_grade->lerValor = [this](int mes, int coluna) -> Moeda {
             const auto linha = linhaDoMes(mes);
-            return linha ? m_colunas.at(coluna - 1).ler(*linha) : 0;
+            return linha ? colunaDaGrade(coluna).ler(*linha) : 0;
         };
-        m_grade->validarValor = [this](int, int coluna, Moeda valor) {
-            if (const auto& validar = m_colunas.at(coluna - 1).validar) {
-                validar(valor);
+        m_grade->validarValor = [this](int mes, int coluna, Moeda valor) {
+            const auto linha = linhaDoMes(mes);
+            if (const auto& validar = colunaDaGrade(coluna).validar; validar && linha) {
+                validar(*linha, valor);
             }
         };
         m_grade->gravarLinha = [this](int mes, const std::vector<Moeda>& valores) { gravarMes(mes, valores); };
@@ -60,29 +70,27 @@ public:
     void Carregar(const IdDeclaracao& id) override {
         m_colecao = familia().recuperar(id, Ordenacao::Arquivo);
         m_grade->recarregar();
-        // Rows of the grid are months less one.
-        m_grade->setCurrentCell(0, 1);
+        m_grade->setCurrentCell(0, m_grade->primeiraColuna());
         setControleInicial(m_grade);
     }
 
-    // The issue's item is the month; its field names the column.
+    // The issue's item is the row (the month); its field names the column.
     void CarregarPendencia(const IdDeclaracao& id, const Pendencia& pendencia) override {
         Carregar(id);
         int coluna = 0;
         for (std::size_t i = 0; i < m_colunas.size(); ++i) {
-            if (m_colunas[i].campoPendencia == pendencia.campo) {
-                coluna = static_cast<int>(i) + 1;
+            if (m_colunas[i].escrever && m_colunas[i].campoPendencia == pendencia.campo) {
+                coluna = m_grade->primeiraColuna() + static_cast<int>(i);
                 break;
             }
         }
         if (coluna == 0) {
             throw EErroZorb(CampoPendenteNaoTratado + pendencia.campo);
         }
-        m_grade->setCurrentCell(qBound(1, pendencia.item, TGradeMensal::Meses) - 1, coluna);
-        setControleInicial(m_grade);
+        posicionarLinha(pendencia.item, coluna);
     }
 
-    // Every month is stored as its cell is left; what is left is the ficha as a whole.
+    // Every row is stored as its cell is left; what is left is the ficha as a whole.
     void Salvar() override {
         if (m_colecao) {
             m_grade->confirmarCelula();
@@ -110,8 +118,19 @@ protected:
         return layout;
     }
 
+    // The grid opens at the row of an issue's item (kept within the rows), in a typed column.
+    void posicionarLinha(int item, int coluna) {
+        m_grade->setCurrentCell(qBound(1, item, m_grade->quantidadeLinhas()) - 1, coluna);
+        setControleInicial(m_grade);
+    }
+
+    // The ficha's registry on the facade (a ficha kept per section gives the section's).
+    virtual CadastroLista<D>& familia() const { return fachada()->template ficha<D>(); }
+
 private:
-    auto& familia() const { return fachada()->template ficha<D>(); }
+    const Coluna& colunaDaGrade(int coluna) const {
+        return m_colunas.at(static_cast<std::size_t>(coluna - m_grade->primeiraColuna()));
+    }
 
     std::shared_ptr<T> linhaDoMes(int mes) const {
         return m_colecao ? TabelaMensal::linhaDoMes(*m_colecao, mes) : std::shared_ptr<T>();
@@ -133,7 +152,7 @@ private:
         long double total = 0;
         if (m_colecao) {
             for (const auto& linha : *m_colecao) {
-                total += m_colunas.at(coluna - 1).ler(*linha);
+                total += colunaDaGrade(coluna).ler(*linha);
             }
         }
         return static_cast<Moeda>(total);

@@ -5,8 +5,9 @@
 // ficha's registry in that section. Before the other section is loaded, what was typed is stored in
 // the section it was typed in.
 //
-// Base is the generic form of the ficha's protocol (TFichaListaDe<D>, TFichaEntidade<D> ...); this
-// template adds the section to it.
+// Base is the generic form of the ficha's protocol (TFichaListaDe<D>, TFichaEntidade<D>, TFichaMensal<D>);
+// this template adds the section to it. Base's familia() is to give the section's registry, secao()
+// (TFichaListaAR below does it for the lists; the other forms override it themselves).
 
 #include "fachada/FachadaZORB.h"
 #include "model/rural/SecaoAR.h"

@@ -129,8 +129,8 @@ QPushButton* montarLinhaJanela(QGridLayout* grade, int linha, int coluna, QLineE
     return botao;
 }
 
-void montarLinhaNumerada(QGridLayout* grade, int linha, const QString& numero, const QString& legenda,
-                         QWidget* campo) {
+LinhaNumerada montarLinhaNumerada(QGridLayout* grade, int linha, const QString& numero, const QString& legenda,
+                                  QWidget* campo) {
     QWidget* pai = grade->parentWidget();
     auto* rotuloNumero = new QLabel(numero, pai);
     rotuloNumero->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -140,4 +140,5 @@ void montarLinhaNumerada(QGridLayout* grade, int linha, const QString& numero, c
     grade->addWidget(rotuloNumero, linha, 0);
     grade->addWidget(rotulo, linha, 1);
     grade->addWidget(campo, linha, 2);
+    return {rotuloNumero, rotulo};
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -50,9 +51,14 @@ struct BlocoPergunta {
 BlocoPergunta montarPergunta(QGridLayout* grade, int linha, const QString& texto, const char* nome);
 
 // A numbered line of a ficha on a row of the grid: its number ("01.") in column 0, its caption
-// (wrapped, the buddy of the field) in column 1 and the field in column 2.
-void montarLinhaNumerada(QGridLayout* grade, int linha, const QString& numero, const QString& legenda,
-                         QWidget* campo);
+// (wrapped, the buddy of the field) in column 1 and the field in column 2. The labels are returned
+// for the forms whose lines change number or caption.
+struct LinhaNumerada {
+    QLabel* numero = nullptr;
+    QLabel* legenda = nullptr;
+};
+LinhaNumerada montarLinhaNumerada(QGridLayout* grade, int linha, const QString& numero, const QString& legenda,
+                                  QWidget* campo);
 
 // A line whose amount comes from a window (the dependents' income, the exempt capital gains): the
 // amount read-only and right-aligned, and a button "Informar..." (object name `nomeBotao`) in the

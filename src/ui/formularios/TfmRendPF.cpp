@@ -15,7 +15,7 @@ std::vector<Coluna> colunas() {
         {QStringLiteral("Previdência Oficial"), &Mes::previdenciaOficial, &Mes::setPrevidenciaOficial,
          Campo::PrevidenciaOficial, {}},
         {QStringLiteral("Dependentes"), &Mes::deducaoDependentes, &Mes::setDeducaoDependentes, Campo::Dependentes,
-         &Mes::validarDeducaoDependentes},
+         [](const Mes&, Moeda valor) { Mes::validarDeducaoDependentes(valor); }},
         {QStringLiteral("Pensão Alimentícia"), &Mes::pensaoAlimenticia, &Mes::setPensaoAlimenticia, Campo::Pensao, {}},
         {QStringLiteral("Livro Caixa"), &Mes::livroCaixa, &Mes::setLivroCaixa, Campo::LivroCaixa, {}},
         {QStringLiteral("Carnê-Leão Pago"), &Mes::carneLeao, &Mes::setCarneLeao, Campo::CarneLeao, {}},

@@ -899,7 +899,8 @@ void TFMPrincipal::ativarFicha(TFrameGenerico* ficha, const Pendencia* pendencia
     }
     atualizarLegenda();
     // The change of model a form asks for runs after the form has finished loading: the form is never
-    // closed or released from inside its own Carregar.
+    // closed or released from inside its own Carregar. Connected before the form loads, since loading
+    // is where it asks.
     connect(ficha, &TFrameGenerico::mudancaModeloPedida, this, &TFMPrincipal::mudarModeloPedido,
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
     bool ativada = false;
