@@ -91,6 +91,14 @@ protected:
     virtual void aoCarregar(const IdDeclaracao& /*id*/) {}
     // Fills the code drop-downs (once; they keep their rows).
     virtual void preencherTabelas() {}
+    // A code drop-down filled with the rows of the descriptor's table, and the search by code, when
+    // the form has one, with the same rows.
+    void preencherCodigos(TCaixaCodigo* caixa, int larguraCodigo, int larguraDescricao) {
+        caixa->preencher(*this->fachada()->recuperarTabela(D::TabelaCodigos), larguraCodigo, larguraDescricao);
+        if (caixaPesquisaCodigo() != nullptr) {
+            caixaPesquisaCodigo()->preencher(caixa->tabela(), larguraCodigo, larguraDescricao);
+        }
+    }
     // A new, blank record for the declaration: the descriptor's new item (novoItemDaFicha).
     virtual Item novoItem() { return novoItemDaFicha<D>(this->idAtual()); }
     // The code of a record, for the search by code: the entity's codigo() when it has one.
