@@ -111,6 +111,17 @@ protected:
     // The ficha's family on the facade: its registry (a ficha kept per section gives the section's).
     virtual CadastroLista<D>& familia() const { return this->fachada()->template ficha<D>(); }
 
+    // Every field left stores the ficha too, not only the leaving of the record. A blank record shown
+    // waits: the store leaves blank records out of the collection, and the record would be lost to it.
+    void salvarAoDeixarCampo() {
+        m_campos.aoGravar = [this, gravar = m_campos.aoGravar](TVinculo& campo) {
+            gravar(campo);
+            if (m_atual && !m_atual->vazio()) {
+                salvarFicha();
+            }
+        };
+    }
+
     // Stores the record shown: the facade updates it, the ficha is stored, nothing is pending.
     void armazenar() {
         const int antes = m_colecao ? m_colecao->posicao(m_atual) : -1;

@@ -97,7 +97,7 @@ void TFMReceitasDespesasExteriorAR::mostrarTotais() {
     const ReceitaDespesaExteriorAR* atual = registro();
     lbResultado->setText(atual != nullptr ? Formatador::formatarValor(atual->resultado()) : QString());
     if (fachada()) {
-        lbTotalResultadoDolar->setText(
-            Formatador::formatarValor(fachada()->receitasDespesasExteriorAR().totalResultadoDolar(idAtual())));
+        lbTotalResultadoDolar->setText(Formatador::formatarValor(
+            fachada()->receitasDespesasExteriorAR().totalResultadoDolar(idAtual())));
     }
 }

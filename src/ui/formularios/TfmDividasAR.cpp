@@ -12,9 +12,9 @@ namespace {
 
 ConfiguracaoLista configuracaoDividasAR() {
     ConfiguracaoLista c = ConfiguracaoLista::paraItens(QStringLiteral("dívida"), true);
-    c.hints = {QStringLiteral("Primeira dívida"), QStringLiteral("Dívida anterior"),
+    c.hints = {QStringLiteral("Primeira dívida"),  QStringLiteral("Dívida anterior"),
                QStringLiteral("Dívida posterior"), QStringLiteral("Último dívida "),
-               QStringLiteral("Incluir dívida "), QStringLiteral("Excluir dívida ")};
+               QStringLiteral("Incluir dívida "),  QStringLiteral("Excluir dívida ")};
     // The debts are walked in the order they were typed; there is no search.
     c.ordemCodigo.clear();
     c.rotuloPesquisaCodigo.clear();
@@ -40,7 +40,8 @@ TfmDividasAR::TfmDividasAR(QWidget* parent) : TFichaListaAR(configuracaoDividasA
         grade->addWidget(campo, 3, coluna);
         return campo;
     };
-    edContraidaAnoAnterior = valor(Campo::ContraidaAnoAnterior, "edContraidaAnoAnterior", 0, lbContraidaAnoAnterior);
+    edContraidaAnoAnterior =
+        valor(Campo::ContraidaAnoAnterior, "edContraidaAnoAnterior", 0, lbContraidaAnoAnterior);
     edContraidaAnoAtual = valor(Campo::ContraidaAnoAtual, "edContraidaAnoAtual", 1, lbContraidaAnoAtual);
     edPagaAnoAtual = valor(Campo::PagaAnoAtual, "edPagaAnoAtual", 2, lbPagaAnoAtual);
     grade->setRowStretch(1, 1);

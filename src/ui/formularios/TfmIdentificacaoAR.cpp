@@ -103,7 +103,9 @@ TfmIdentificacaoAR::TfmIdentificacaoAR(QWidget* parent) : TFichaListaAR(configur
         .tamanho(11)
         .validar([this](Moeda area) { I::validarArea(area, codigoAtual()); })
         .mensagemErro(AreaObrigatoria);
-    imovel.moeda(edParticipacao, &I::participacao, &I::setParticipacao).tamanho(6).validar(&I::validarParticipacao);
+    imovel.moeda(edParticipacao, &I::participacao, &I::setParticipacao)
+        .tamanho(6)
+        .validar(&I::validarParticipacao);
     // A condition left blank is stored as such (the check reports it), so that the share can still
     // be corrected after a condition it does not fit.
     imovel.codigo(cbCondicao, lbDescricaoCondicao, &I::condicaoExploracao, &I::setCondicaoExploracao)
@@ -112,6 +114,7 @@ TfmIdentificacaoAR::TfmIdentificacaoAR(QWidget* parent) : TFichaListaAR(configur
         .validar([this](const QString& condicao) { I::validarCondicao(condicao, participacaoAtual()); });
     definirPrimeiroCampo(cbCodigo);
     definirUltimoCampo(cbCondicao);
+    salvarAoDeixarCampo();
 
     using Campo = FichaIdentificacaoAR::Campo;
     acrescentarCamposPendencia({

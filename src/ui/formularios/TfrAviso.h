@@ -10,7 +10,8 @@ class QPushButton;
 class TfrAviso : public QDialog {
     Q_OBJECT
 public:
-    TfrAviso(const QString& legenda, const QString& cabecalho, const QString& texto, QWidget* parent = nullptr);
+    TfrAviso(const QString& legenda, const QString& cabecalho, const QString& texto,
+             QWidget* parent = nullptr);
 
     QLabel* lbCabecalho = nullptr;
     QLabel* lbTexto = nullptr;
