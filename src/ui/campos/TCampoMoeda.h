@@ -1,5 +1,6 @@
 #pragma once
-// A money field: at most 14 characters typed, shown with two decimals and "." thousands separators.
+// A money field: at most 14 characters typed (or fewer, tamanho), shown with two decimals and "."
+// thousands separators.
 
 #include "ui/campos/TCampo.h"
 #include "ui/campos/TGrupoCampos.h"
@@ -16,9 +17,17 @@ class TCampoMoeda : public TCampo<E, Moeda> {
 public:
     TCampoMoeda(QLineEdit* edicao, bool aceitaNegativo, typename Base::Fonte fonte, typename Base::Leitor ler,
                 typename Base::Escritor escrever)
-        : Base(edicao, std::move(fonte), std::move(ler), std::move(escrever)), m_edicao(edicao) {
-        edicao->setValidator(new ValidadorMoeda(aceitaNegativo, edicao));
+        : Base(edicao, std::move(fonte), std::move(ler), std::move(escrever)), m_edicao(edicao),
+          m_validador(new ValidadorMoeda(aceitaNegativo, edicao)) {
+        edicao->setValidator(m_validador);
         edicao->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    // At most this many characters typed, the thousands separators not counted (the edit's own
+    // length limit would cut the amount shown with them).
+    TCampoMoeda& tamanho(int maximo) {
+        m_validador->setTamanhoMaximo(maximo);
+        return *this;
     }
 
     void conectar(TGrupoCampos& grupo) {
@@ -32,4 +41,5 @@ protected:
 
 private:
     QLineEdit* m_edicao;
+    ValidadorMoeda* m_validador;
 };

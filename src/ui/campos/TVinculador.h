@@ -90,6 +90,19 @@ public:
         return incluir(std::make_unique<TCampoCodigo<E>>(caixa, rotulo, m_fonte, leitor<QString>(ler),
                                                          escritor<QString>(escrever)));
     }
+    // A country of the "Paises" table kept as its number (0 for none) and shown with three digits; a
+    // text that is not a number is refused with `naoNumero` and clears the country.
+    template <class G, class S>
+    TCampoCodigo<E>& pais(TCaixaCodigo* caixa, TBevelLabel* rotulo, const QString& naoNumero, G ler, S escrever) {
+        return codigo(
+                   caixa, rotulo,
+                   [ler = leitor<int>(ler)](const E& e) {
+                       const int numero = ler(e);
+                       return numero == 0 ? QString() : TabelaCodigos::codigoPais(numero);
+                   },
+                   [escrever = escritor<int>(escrever)](E& e, const QString& pais) { escrever(e, pais.toInt()); })
+            .numerico(3, naoNumero);
+    }
     // A code kept as the table row (code and description).
     template <class G, class S>
     TCampoCodigo<E>& elemento(TCaixaCodigo* caixa, TBevelLabel* rotulo, G ler, S escrever) {

@@ -14,7 +14,7 @@ QValidator::State ValidadorMoeda::validate(QString& texto, int& /*posicao*/) con
         return Invalid;
     }
     // The thousands separators do not count: they come back by themselves when the amount is shown.
-    if (texto.size() - texto.count(QLatin1Char('.')) > TamanhoMaximo) {
+    if (texto.size() - texto.count(QLatin1Char('.')) > m_tamanhoMaximo) {
         return Invalid;
     }
     // Amounts are shown with 13 significant digits: a fourteenth would be lost on the way back.

@@ -1,13 +1,17 @@
 #include "ui/fichas/RegistroFormularios.h"
 #include "ui/formularios/TFMContribuinte.h"
 #include "ui/formularios/TFMDependentes.h"
+#include "ui/formularios/TFMReceitasDespesasExteriorAR.h"
 #include "ui/formularios/TFMRendaVariavel.h"
 #include "ui/formularios/TFMRendPJ.h"
 #include "ui/formularios/TFMRendPjDependentes.h"
 #include "ui/formularios/TFmInformacoesObrigatorias.h"
 #include "ui/formularios/TfmBens.h"
+#include "ui/formularios/TfmBensAR.h"
 #include "ui/formularios/TfmConjuge.h"
 #include "ui/formularios/TfmDividas.h"
+#include "ui/formularios/TfmDividasAR.h"
+#include "ui/formularios/TfmIdentificacaoAR.h"
 #include "ui/formularios/TfmImpPago.h"
 #include "ui/formularios/TfmRendImpPago.h"
 #include "ui/formularios/TfmRebanhoAR.h"
@@ -41,4 +45,8 @@ void registrarFormulariosDoPrograma(RegistroFormularios& registro) {
     registro.registrar(TfmReceitasDespesasAR::Classe, [] { return new TfmReceitasDespesasAR; });
     registro.registrar(TfmResultadoAR::Classe, [] { return new TfmResultadoAR; });
     registro.registrar(TfmRebanhoAR::Classe, [] { return new TfmRebanhoAR; });
+    registro.registrar(TfmIdentificacaoAR::Classe, [] { return new TfmIdentificacaoAR; });
+    registro.registrar(TFMReceitasDespesasExteriorAR::Classe, [] { return new TFMReceitasDespesasExteriorAR; });
+    registro.registrar(TfmBensAR::Classe, [] { return new TfmBensAR; });
+    registro.registrar(TfmDividasAR::Classe, [] { return new TfmDividasAR; });
 }

@@ -91,6 +91,14 @@ protected:
     virtual void aoCarregar(const IdDeclaracao& /*id*/) {}
     // Fills the code drop-downs (once; they keep their rows).
     virtual void preencherTabelas() {}
+    // A code drop-down filled with the rows of the descriptor's table, and the search by code, when
+    // the form has one, with the same rows.
+    void preencherCodigos(TCaixaCodigo* caixa, int larguraCodigo, int larguraDescricao) {
+        caixa->preencher(*this->fachada()->recuperarTabela(D::TabelaCodigos), larguraCodigo, larguraDescricao);
+        if (caixaPesquisaCodigo() != nullptr) {
+            caixaPesquisaCodigo()->preencher(caixa->tabela(), larguraCodigo, larguraDescricao);
+        }
+    }
     // A new, blank record for the declaration: the descriptor's new item (novoItemDaFicha).
     virtual Item novoItem() { return novoItemDaFicha<D>(this->idAtual()); }
     // The code of a record, for the search by code: the entity's codigo() when it has one.
@@ -102,6 +110,17 @@ protected:
     virtual void mostrarTotais() {}
     // The ficha's family on the facade: its registry (a ficha kept per section gives the section's).
     virtual CadastroLista<D>& familia() const { return this->fachada()->template ficha<D>(); }
+
+    // Every field left stores the ficha too, not only the leaving of the record. A blank record shown
+    // waits: the store leaves blank records out of the collection, and the record would be lost to it.
+    void salvarAoDeixarCampo() {
+        m_campos.aoGravar = [this, gravar = m_campos.aoGravar](TVinculo& campo) {
+            gravar(campo);
+            if (m_atual && !m_atual->vazio()) {
+                salvarFicha();
+            }
+        };
+    }
 
     // Stores the record shown: the facade updates it, the ficha is stored, nothing is pending.
     void armazenar() {

@@ -45,8 +45,14 @@ protected:
 private:
     void trocarSecao() {
         if (m_pedido != m_exterior) {
-            if (m_carregada && this->Alterado()) {
-                this->Salvar();
+            // The section shown is left as the form is: the field being typed and a changed record
+            // stored, a new record never filled taken out of it.
+            if (m_carregada) {
+                this->confirmarCampoAtual();
+                if (this->Alterado()) {
+                    this->Salvar();
+                }
+                this->AoDesativar();
             }
             m_exterior = m_pedido;
         }

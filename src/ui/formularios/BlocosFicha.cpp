@@ -53,11 +53,27 @@ BlocoCodigo montarCodigo(QGridLayout* grade, QWidget* area, int linha, int colun
     b.codigo->setSomenteDigitos(true);
     b.descricao = new TBevelLabel(area);
     b.descricao->setObjectName(QStringLiteral("lbDescricaoCodigo"));
-    auto* rotuloCodigo = new QLabel(QStringLiteral("Código:"), area);
-    rotuloCodigo->setBuddy(b.codigo);
-    grade->addWidget(rotuloCodigo, linha, 0);
+    b.rotulo = new QLabel(QStringLiteral("Código:"), area);
+    b.rotulo->setBuddy(b.codigo);
+    grade->addWidget(b.rotulo, linha, 0);
     grade->addWidget(b.codigo, linha, 1);
     grade->addWidget(b.descricao, linha, 2, 1, colunas - 2);
+    return b;
+}
+
+BlocoCodigo montarPais(QGridLayout* grade, QWidget* area, int linha, int coluna) {
+    BlocoCodigo b;
+    b.codigo = new TCaixaCodigo(area);
+    b.codigo->setObjectName(QStringLiteral("cbPais"));
+    b.codigo->setTamanhoCodigo(3);
+    b.codigo->setSomenteDigitos(true);
+    b.descricao = new TBevelLabel(area);
+    b.descricao->setObjectName(QStringLiteral("lbDescricaoPais"));
+    b.rotulo = new QLabel(QStringLiteral("País:"), area);
+    b.rotulo->setBuddy(b.codigo);
+    grade->addWidget(b.rotulo, linha, coluna);
+    grade->addWidget(b.codigo, linha, coluna + 1);
+    grade->addWidget(b.descricao, linha, coluna + 2);
     return b;
 }
 
@@ -67,13 +83,18 @@ BlocoCodigoDiscriminacao montarCodigoEDiscriminacao(QGridLayout* grade, QWidget*
     b.codigo = codigo.codigo;
     b.descricao = codigo.descricao;
 
-    b.discriminacao = new QPlainTextEdit(area);
-    b.discriminacao->setObjectName(QStringLiteral("mmDiscriminacao"));
-    auto* rotuloDiscriminacao = new QLabel(QStringLiteral("Discriminação"), area);
-    rotuloDiscriminacao->setBuddy(b.discriminacao);
-    grade->addWidget(rotuloDiscriminacao, 1, 0, 1, colunas);
-    grade->addWidget(b.discriminacao, 2, 0, 1, colunas);
+    b.discriminacao = montarDiscriminacao(grade, area, 1, colunas);
     return b;
+}
+
+QPlainTextEdit* montarDiscriminacao(QGridLayout* grade, QWidget* area, int linha, int colunas) {
+    auto* discriminacao = new QPlainTextEdit(area);
+    discriminacao->setObjectName(QStringLiteral("mmDiscriminacao"));
+    auto* rotulo = new QLabel(QStringLiteral("Discriminação"), area);
+    rotulo->setBuddy(discriminacao);
+    grade->addWidget(rotulo, linha, 0, 1, colunas);
+    grade->addWidget(discriminacao, linha + 1, 0, 1, colunas);
+    return discriminacao;
 }
 
 TBevelLabel* novoTotal(QWidget* area, const QString& nome) {

@@ -19,8 +19,17 @@ class TCaixaCodigo;
 struct BlocoCodigo {
     TCaixaCodigo* codigo = nullptr;
     TBevelLabel* descricao = nullptr;
+    QLabel* rotulo = nullptr;
 };
 BlocoCodigo montarCodigo(QGridLayout* grade, QWidget* area, int linha, int colunas);
+
+// "País:" with the drop-down of the countries (cbPais, three digits) and its description
+// (lbDescricaoPais) on a row of the grid, from the given column on.
+BlocoCodigo montarPais(QGridLayout* grade, QWidget* area, int linha, int coluna);
+
+// "Discriminação" on a row of the grid and its memo (mmDiscriminacao) on the next, over the given
+// number of columns.
+QPlainTextEdit* montarDiscriminacao(QGridLayout* grade, QWidget* area, int linha, int colunas);
 
 // "Código:" with its drop-down and description on row 0, "Discriminação" and its memo on rows 1
 // and 2, over a grid of the given number of columns.

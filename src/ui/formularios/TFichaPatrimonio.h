@@ -73,12 +73,7 @@ protected:
     }
 
     // The code drop-down and the search by code, from the descriptor's table.
-    void preencherTabelas() override {
-        cbCodigo->preencher(*this->fachada()->recuperarTabela(D::TabelaCodigos), 30, 400);
-        if (this->caixaPesquisaCodigo() != nullptr) {
-            this->caixaPesquisaCodigo()->preencher(cbCodigo->tabela(), 30, 400);
-        }
-    }
+    void preencherTabelas() override { this->preencherCodigos(cbCodigo, 30, 400); }
 
     // Builds the captions and fields of the two values in the area, where the form wants them in its
     // tab order; the form lays them out.

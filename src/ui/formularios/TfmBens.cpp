@@ -3,6 +3,7 @@
 #include "ui/campos/TBevelLabel.h"
 #include "ui/campos/TCaixaCodigo.h"
 #include "ui/campos/TVinculador.h"
+#include "ui/formularios/BlocosFicha.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -37,19 +38,11 @@ TfmBens::TfmBens(QWidget* parent)
     rbExterior->setObjectName(QStringLiteral("rbExterior"));
     linhaLocalizacao->addWidget(rbBrasil);
     linhaLocalizacao->addWidget(rbExterior);
-    cbPais = new TCaixaCodigo(area);
-    cbPais->setObjectName(QStringLiteral("cbPais"));
-    cbPais->setTamanhoCodigo(3);
-    cbPais->setSomenteDigitos(true);
-    lbDescricaoPais = new TBevelLabel(area);
-    lbDescricaoPais->setObjectName(QStringLiteral("lbDescricaoPais"));
     grade->addWidget(new QLabel(QStringLiteral("Localização:"), area), 3, 0);
     grade->addWidget(localizacao, 3, 1);
-    auto* rotuloPais = new QLabel(QStringLiteral("País:"), area);
-    rotuloPais->setBuddy(cbPais);
-    grade->addWidget(rotuloPais, 3, 2);
-    grade->addWidget(cbPais, 3, 3);
-    grade->addWidget(lbDescricaoPais, 3, 4);
+    const BlocoCodigo pais = montarPais(grade, area, 3, 2);
+    cbPais = pais.codigo;
+    lbDescricaoPais = pais.descricao;
 
     montarValores(area);
     lbNaoResidenteAnterior = new QLabel(QStringLiteral("Situação em 31/12/2001 (não residente)"), area);
@@ -78,13 +71,7 @@ TfmBens::TfmBens(QWidget* parent)
     m_localizacao = &bem.escolha(localizacao, {{rbBrasil, Bem::Brasil}, {rbExterior, Bem::Exterior}},
                                  &Bem::localizacao, &Bem::setLocalizacao);
     m_localizacao->depois([this] { aplicarLocalizacao(); });
-    bem.codigo(
-           cbPais, lbDescricaoPais,
-           [](const Bem& b) {
-               return b.codigoPais() == 0 ? QString() : TabelaCodigos::codigoPais(b.codigoPais());
-           },
-           [](Bem& b, const QString& pais) { b.setCodigoPais(pais.toInt()); })
-        .numerico(3, FichaBens::CodigoInvalido)
+    bem.pais(cbPais, lbDescricaoPais, FichaBens::CodigoInvalido, &Bem::codigoPais, &Bem::setCodigoPais)
         .textoInvalido(FichaBens::PaisInvalido)
         .validar([](const QString& pais) { Bem::validarPaisBem(pais.toInt()); });
     vincularValores(bem);

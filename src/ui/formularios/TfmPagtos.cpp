@@ -120,10 +120,7 @@ void TfmPagtos::Carregar(const IdDeclaracao& id) {
 }
 
 void TfmPagtos::preencherTabelas() {
-    cbCodigo->preencher(*fachada()->recuperarTabela(FichaPagamentos::TabelaCodigos), 20, 450);
-    if (caixaPesquisaCodigo() != nullptr) {
-        caixaPesquisaCodigo()->preencher(cbCodigo->tabela(), 20, 450);
-    }
+    preencherCodigos(cbCodigo, 20, 450);
 }
 
 void TfmPagtos::aoMostrarRegistro() {

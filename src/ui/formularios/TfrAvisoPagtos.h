@@ -1,12 +1,9 @@
 #pragma once
 // The notice the payments ficha shows each time it is loaded: what the ficha lists.
 
-#include <QDialog>
+#include "ui/formularios/TfrAviso.h"
 
-class QLabel;
-class QPushButton;
-
-class TfrAvisoPagtos : public QDialog {
+class TfrAvisoPagtos : public TfrAviso {
     Q_OBJECT
 public:
     static inline const QString Titulo = QStringLiteral("ZORB2003");
@@ -20,8 +17,4 @@ public:
         "Art. 13, §§ 1º e 2º).");
 
     explicit TfrAvisoPagtos(QWidget* parent = nullptr);
-
-    QLabel* lbCabecalho = nullptr;
-    QLabel* lbTexto = nullptr;
-    QPushButton* btOK = nullptr;
 };
