@@ -20,7 +20,11 @@ template <class D, class Base> class TFichaSecaoAR : public Base {
 public:
     using Base::Base;
 
-    void DefinirLocalizacao(const QString& textoNoPai) override { m_pedido = textoNoPai == SecaoAR::Exterior; }
+    // The title follows at once, so that the window shows it before the form loads.
+    void DefinirLocalizacao(const QString& textoNoPai) override {
+        m_pedido = textoNoPai == SecaoAR::Exterior;
+        this->setTitulo(D::nome(m_pedido));
+    }
 
     void Carregar(const IdDeclaracao& id) override {
         trocarSecao();
