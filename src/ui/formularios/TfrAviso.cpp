@@ -8,6 +8,13 @@
 #include <QVBoxLayout>
 
 TfrAviso::TfrAviso(const QString& legenda, const QString& cabecalho, const QString& texto, QWidget* parent)
+    : TfrAviso(legenda, cabecalho, texto, SemOK{}, parent) {
+    btOK = acrescentarBotao(QStringLiteral("&OK"), QStringLiteral("btOK"));
+    btOK->setDefault(true);
+    connect(btOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TfrAviso::TfrAviso(const QString& legenda, const QString& cabecalho, const QString& texto, SemOK, QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(legenda);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -26,20 +33,21 @@ TfrAviso::TfrAviso(const QString& legenda, const QString& cabecalho, const QStri
     lbTexto->setWordWrap(true);
     lbTexto->setMinimumWidth(420);
 
-    btOK = new QPushButton(QStringLiteral("&OK"), this);
-    btOK->setObjectName(QStringLiteral("btOK"));
-    btOK->setDefault(true);
-    connect(btOK, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch(1);
-    botoes->addWidget(btOK);
-    botoes->addStretch(1);
+    m_botoes = new QHBoxLayout;
+    m_botoes->addStretch(1);
+    m_botoes->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lbCabecalho);
     layout->addSpacing(8);
     layout->addWidget(lbTexto);
     layout->addSpacing(8);
-    layout->addLayout(botoes);
+    layout->addLayout(m_botoes);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QPushButton* TfrAviso::acrescentarBotao(const QString& texto, const QString& nome) {
+    auto* botao = new QPushButton(texto, this);
+    botao->setObjectName(nome);
+    m_botoes->insertWidget(m_botoes->count() - 1, botao);
+    return botao;
 }

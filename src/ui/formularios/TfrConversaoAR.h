@@ -3,12 +3,9 @@
 // model compensates no loss with the positive results of later years, so the user may move to the
 // complete model or stay in the simplified one.
 
-#include <QDialog>
+#include "ui/formularios/TfrAviso.h"
 
-class QLabel;
-class QPushButton;
-
-class TfrConversaoAR : public QDialog {
+class TfrConversaoAR : public TfrAviso {
     Q_OBJECT
 public:
     enum class Resposta { Completa, Simplificada };
@@ -27,8 +24,6 @@ public:
     // The answer given; closing the window without one is staying in the simplified model.
     Resposta resposta() const { return m_resposta; }
 
-    QLabel* lbCabecalho = nullptr;
-    QLabel* lbTexto = nullptr;
     QPushButton* btSim = nullptr;
     QPushButton* btNao = nullptr;
 
