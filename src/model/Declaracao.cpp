@@ -84,9 +84,10 @@ void Declaracao::verificarPerguntas(ListaPendencias& lista) const {
         {m_id->retificadora(), Ficha::Campo::Retificadora},
     };
     for (const auto& [resposta, pergunta] : perguntas) {
-        Verificacao::executar(lista, 0, pergunta, Ficha::Nome, [&] {
-            if (resposta == RespostaSN::NaoRespondida) {
-                throw EErroZorb(pergunta + QStringLiteral(" sem resposta"));
+        // Captured explicitly: not every compiler lets a lambda capture a structured binding.
+        Verificacao::executar(lista, 0, pergunta, Ficha::Nome, [r = resposta, &p = pergunta] {
+            if (r == RespostaSN::NaoRespondida) {
+                throw EErroZorb(p + QStringLiteral(" sem resposta"));
             }
         });
     }

@@ -22,7 +22,7 @@ void FichaRendIsentos::verificar(const RendIsentosNaoTributaveis& rend, ListaPen
         {rend.isentoPatrimonio(), Campo::Patrimonio},
     };
     for (const auto& [valor, campo] : valores) {
-        Verificacao::executar(lista, 0, campo, Nome, [&] { ValidacaoCampo::validarValorNaoNegativo(valor); });
+        Verificacao::executar(lista, 0, campo, Nome, [v = valor] { ValidacaoCampo::validarValorNaoNegativo(v); });
     }
     verificarRendimentosDependentes(rend.lucroIsentoDependente(), Campo::IsentosDependente, Nome, lista,
                                     RotuloNaMensagem::Nao);

@@ -21,7 +21,7 @@ void FichaRendPF::verificarItem(const RendimentoPFExterior& mes, int numero, Lis
         {mes.carneLeao(), Campo::CarneLeao},
     };
     for (const auto& [valor, campo] : valores) {
-        executar(campo, [&] { ValidacaoCampo::validarValorNaoNegativo(valor); });
+        executar(campo, [v = valor] { ValidacaoCampo::validarValorNaoNegativo(v); });
     }
 }
 

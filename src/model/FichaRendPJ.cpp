@@ -47,7 +47,7 @@ void FichaRendPJComum::verificarItem(const RendPJ& rend, int numero, ListaPenden
         {rend.previdenciaOficial(), Campo::PrevidenciaOficial},
     };
     for (const auto& [valor, campo] : valores) {
-        executar(campo, [&] { ValidacaoCampo::validarValorNaoNegativo(valor); });
+        executar(campo, [v = valor] { ValidacaoCampo::validarValorNaoNegativo(v); });
     }
 }
 

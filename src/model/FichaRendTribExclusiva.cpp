@@ -11,14 +11,14 @@ void FichaRendTribExclusiva::verificar(const RendTribExclusiva& rend, ListaPende
         {rend.outros(), Campo::Outros},
     };
     for (const auto& [valor, campo] : valores) {
-        Verificacao::executar(lista, 0, campo, Nome, [&] {
-            if (valor < 0) {
+        Verificacao::executar(lista, 0, campo, Nome, [v = valor] {
+            if (v < 0) {
                 throw EErroZorb(QStringLiteral("Valor negativo"));
             }
         });
     }
     for (const auto& [valor, campo] : valores) {
-        Verificacao::executar(lista, 0, campo, Nome, [&] { ValidacaoCampo::validarValorNaoNegativo(valor); });
+        Verificacao::executar(lista, 0, campo, Nome, [v = valor] { ValidacaoCampo::validarValorNaoNegativo(v); });
     }
     verificarRendimentosDependentes(rend.exclusivosDependente(), Campo::ExclusivosDependente, Nome, lista,
                                     RotuloNaMensagem::Nao);
