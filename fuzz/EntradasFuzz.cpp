@@ -166,6 +166,67 @@ void declaracao(const std::uint8_t* dados, std::size_t tamanho) {
     lojas->repositorio->fecharDeclaracao();
 }
 
+namespace {
+
+// One statement file from the bytes, the other files empty: every list and the totals of both
+// statements read and written back; the written documents stay well formed.
+void demonstrativo(const std::uint8_t* dados, std::size_t tamanho, bool variacaoCambial) {
+    struct Lojas {
+        std::shared_ptr<RepositorioZORBXML> repositorio;
+        CadastrosDeclaracao cadastros;
+    };
+    static Lojas* lojas = [] {
+        auto* l = new Lojas;
+        l->repositorio = std::make_shared<RepositorioZORBXML>(pastaTemporaria() + QStringLiteral("/demonstrativo"));
+        l->cadastros = CadastrosXML::criar(l->repositorio);
+        return l;
+    }();
+    static const QByteArray declaracaoVazia =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Declaracao xmlns=\"x\"/>\n";
+    static const QByteArray ganhosVazio = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<GanhosCapital xmlns=\"x\"/>\n";
+    static const QByteArray variacaoVazia =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VariacaoCambial xmlns=\"x\"/>\n";
+    const IdDeclaracao id = identidade(kCpfA);
+    const QByteArray arquivo = bytes(dados, tamanho);
+    try {
+        lojas->repositorio->recuperarDeclaracaoDeMemoria(id, declaracaoVazia, variacaoCambial ? ganhosVazio : arquivo,
+                                                         variacaoCambial ? arquivo : variacaoVazia);
+    } catch (const ERepositorioXMLError&) {
+        exigir(!lojas->repositorio->declaracaoAberta(), "depois de um erro nenhuma declaração fica aberta");
+        return;
+    }
+    try {
+        CadastroGanhosCapital& ganhos = *lojas->cadastros.ganhosCapital;
+        CadastroVariacaoCambial& cambial = *lojas->cadastros.variacaoCambial;
+        ganhos.carregar(id);
+        cambial.carregar(id);
+        const bool tinhaGanhos = ganhos.possuiDados(id);
+        const bool tinhaVariacao = cambial.possuiDados(id);
+        const TransportesGanhoCapital totaisGanhos = ganhos.transportesGanhoCapital(id);
+        const TransportesVariacaoCambial totaisVariacao = cambial.transportesVariacaoCambial(id);
+        ganhos.salvar(id);
+        cambial.salvar(id);
+        exigir(ganhos.possuiDados(id) == tinhaGanhos && cambial.possuiDados(id) == tinhaVariacao,
+               "gravar o demonstrativo não muda se ele tem itens");
+        exigir(ganhos.transportesGanhoCapital(id) == totaisGanhos, "os totais lidos são os gravados");
+        exigir(cambial.transportesVariacaoCambial(id) == totaisVariacao, "os totais lidos são os gravados");
+    } catch (const ERepositorioXMLError&) {
+        return;
+    }
+    for (pugi::xml_document* documento :
+         {&lojas->repositorio->documentoGanhosCapital(), &lojas->repositorio->documentoVariacaoCambial()}) {
+        pugi::xml_document relido;
+        exigir(FerramentasXML::analisar(relido, FerramentasXML::serializar(*documento)).ok(),
+               "o documento escrito é XML bem formado");
+    }
+    lojas->repositorio->fecharDeclaracao();
+}
+
+} // namespace
+
+void ganhos(const std::uint8_t* dados, std::size_t tamanho) { demonstrativo(dados, tamanho, false); }
+void variacao(const std::uint8_t* dados, std::size_t tamanho) { demonstrativo(dados, tamanho, true); }
+
 void indice(const std::uint8_t* dados, std::size_t tamanho) {
     static std::shared_ptr<RepositorioZORBXML> repositorio = [] {
         const QString pasta = pastaTemporaria() + QStringLiteral("/indice");
@@ -232,6 +293,12 @@ Entrada porNome(std::string_view alvo) {
     }
     if (alvo == "declaracao") {
         return declaracao;
+    }
+    if (alvo == "ganhos") {
+        return ganhos;
+    }
+    if (alvo == "variacao") {
+        return variacao;
     }
     if (alvo == "indice") {
         return indice;

@@ -18,6 +18,10 @@ void tabela(const std::uint8_t* dados, std::size_t tamanho);
 void ini(const std::uint8_t* dados, std::size_t tamanho);
 // A declaration file, opened with empty capital-gains and foreign-currency files, its fichas read.
 void declaracao(const std::uint8_t* dados, std::size_t tamanho);
+// A capital-gains or a foreign-currency statement file, opened beside an empty declaration and an
+// empty file of the other statement; its lists and totals read, written back and asked about.
+void ganhos(const std::uint8_t* dados, std::size_t tamanho);
+void variacao(const std::uint8_t* dados, std::size_t tamanho);
 // The index of declarations, reconciled with a data folder of two declarations.
 void indice(const std::uint8_t* dados, std::size_t tamanho);
 // The value readers of the declaration files (number, integer, date, yes/no, boolean).

@@ -190,7 +190,8 @@ int mostrar(ContextoZorb& contexto, const ArgumentosComando& args) {
         throw EUsoZorb(QStringLiteral("ficha desconhecida: ") + ficha, QStringLiteral("mostrar"));
     }
     if (args.tem(QStringLiteral("--exterior")) && !ConsultaFichas::ehRural(ficha)) {
-        throw EUsoZorb(QStringLiteral("--exterior vale só para as fichas da atividade rural"), QStringLiteral("mostrar"));
+        throw EUsoZorb(QStringLiteral("--exterior vale só para as fichas da atividade rural"),
+                       QStringLiteral("mostrar"));
     }
     contexto.exigirPastaDados();
     FachadaZORB& fachada = contexto.fachada();
@@ -249,6 +250,32 @@ int rural(ContextoZorb& contexto, const ArgumentosComando& args) {
     fachada.fecharDeclaracao();
     for (const LinhaApuracaoAR& linha : apuracao) {
         contexto.saida().registro({linha.numero, linha.legenda, SaidaZorb::valor(linha.valor)});
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// transportes
+
+int transportes(ContextoZorb& contexto, const ArgumentosComando& args) {
+    contexto.exigirPastaDados();
+    FachadaZORB& fachada = contexto.fachada();
+    const auto id = identidadeDoCPF(fachada, args.posicionais[0]);
+    // The declaration is opened as a whole first, so that a damaged one is reported, never computed.
+    fachada.recuperarDeclaracao(*id);
+    CalculosTransporte transporte;
+    transporte.id = *id;
+    const bool simplificada = fachada.preencherTransporte(transporte);
+    fachada.fecharDeclaracao();
+    if (!simplificada) {
+        TMsgErro::MostrarErro(
+            QStringLiteral("A declaração é completa: os valores dos demonstrativos vão para as "
+                           "fichas de rendimentos isentos e de tributação exclusiva "
+                           "(zorb mostrar CPF RendimentosIsento, RendTribExclusiva)."));
+        return 1;
+    }
+    for (const auto& [nome, valor] : transporte.linhas()) {
+        contexto.saida().registro({nome, SaidaZorb::valor(valor)});
     }
     return 0;
 }
@@ -463,6 +490,11 @@ const std::vector<ComandoZorb>& todos() {
              "As fichas da atividade rural (IdsAR, RebanhosAR, BensAR, DividasAR, RDsAR, ResultadoAR)\n"
              "são as do Brasil, ou as do exterior com --exterior. RebanhosAR tem sempre as cinco espécies;\n"
              "RDsAR do Brasil, os doze meses; RDsAR do exterior, um país por linha.\n"
+             "Os demonstrativos importados têm os nomes dos seus próprios arquivos: ganhos de capital\n"
+             "BensImoveis, BensMoveis, BensParticipacao e os totais TransportesTolv; moeda estrangeira\n"
+             "REAIS, ESTRANGEIRAS, MISTAS, ESPECIES e os totais TransportesVC. A linha de um item traz\n"
+             "os seus atributos e os dos registros que ele contém um só (identificação e apurações de\n"
+             "uma operação mista), sem as listas (parcelas, reduções, vendas).\n"
              "FICHA é o nome da seção no arquivo, em maiúsculas ou minúsculas: ") +
              juntar(ConsultaFichas::nomes()) + QStringLiteral(".\n"),
          {QStringLiteral("--exterior")},
@@ -491,11 +523,24 @@ const std::vector<ComandoZorb>& todos() {
              "--exterior), na ordem da ficha: número<TAB>legenda<TAB>valor.\n"
              "Brasil: 01 a 11, da receita bruta ao resultado não-tributável. Exterior: 01 a 10, do\n"
              "resultado em dólares ao resultado não-tributável, os demais em reais.\n"
-             "Valores como 1234,56 (com - quando negativos), truncados nos centavos. Não altera a declaração.\n"),
+             "Valores como 1234,56 (com - quando negativos), truncados nos centavos. Não altera a "
+             "declaração.\n"),
          {QStringLiteral("--exterior")},
          1,
          1,
          &rural},
+        {QStringLiteral("transportes"),
+         QStringLiteral("transportes CPF"),
+         QStringLiteral("mostra os valores que a declaração simplificada transporta dos demonstrativos"),
+         QStringLiteral(
+             "Uma linha por linha da ficha de transportes da declaração simplificada, na ordem da ficha:\n"
+             "nome<TAB>valor, de tributavelAtividadeRural (01) a subtotalExclusivos. Valores como 1234,56.\n"
+             "Uma declaração completa leva esses valores às fichas de rendimentos isentos e de tributação\n"
+             "exclusiva: o comando diz isso na saída de erros e termina com 1. Não altera a declaração.\n"),
+         {},
+         1,
+         1,
+         &transportes},
         {QStringLiteral("tabela"),
          QStringLiteral("tabela NOME"),
          QStringLiteral("lista uma tabela de códigos"),

@@ -12,14 +12,20 @@ namespace {
 
 using Linhas = QList<QStringList>;
 
-// The stored items of a list ficha, in file order, each as its element's attributes.
-template <class D> void acrescentarLista(FachadaZORB& fachada, const IdDeclaracao& id, Linhas& linhas) {
-    const auto secao = SecoesXML::lista<D>();
-    for (const auto& item : *fachada.ficha<D>().recuperar(id, Ordenacao::Arquivo)) {
+// The stored items of a list, in file order, each as its element's attributes; blank items the file
+// leaves out are left out here too.
+template <class C, class Item>
+void acrescentarItens(C& cadastro, const ConfiguracaoListaXML<Item>& secao, const IdDeclaracao& id,
+                      Linhas& linhas) {
+    for (const auto& item : *cadastro.recuperar(id, Ordenacao::Arquivo)) {
         if (!(secao.omitirVazios && secao.vazio && secao.vazio(*item))) {
             linhas.append(secao.descritor->textos(*item));
         }
     }
+}
+
+template <class D> void acrescentarLista(FachadaZORB& fachada, const IdDeclaracao& id, Linhas& linhas) {
+    acrescentarItens(fachada.ficha<D>(), SecoesXML::lista<D>(), id, linhas);
 }
 
 template <class D> void acrescentarEntidade(FachadaZORB& fachada, const IdDeclaracao& id, Linhas& linhas) {
@@ -29,8 +35,24 @@ template <class D> void acrescentarEntidade(FachadaZORB& fachada, const IdDeclar
     }
 }
 
+// A list of an imported statement (capital gains, foreign currency): one line per item.
+template <class D>
+void acrescentarDemonstrativo(FachadaZORB& fachada, const IdDeclaracao& id, Linhas& linhas) {
+    acrescentarItens(fachada.demonstrativo<D>(), SecoesXML::lista<D>(), id, linhas);
+}
+
+// The totals an imported statement carries into the declaration: one line, every total 0 without
+// a statement.
+template <class D> void acrescentarTotais(FachadaZORB& fachada, const IdDeclaracao& id, Linhas& linhas) {
+    if (const auto totais = fachada.demonstrativo<D>().recuperar(id)) {
+        linhas.append(SecoesXML::entidade<D>().descritor->textos(*totais));
+    }
+}
+
 // An amount as the attributes are shown: two decimals, a decimal comma.
-QString valor(Moeda v) { return TClasseStr::textoFixo(v, 15, 2); }
+QString valor(Moeda v) {
+    return TClasseStr::textoFixo(v, 15, 2);
+}
 
 // One line per dependent: the CPF and the amount.
 void acrescentarDependentes(const RendimentosDependentes& lista, Linhas& linhas) {
@@ -44,8 +66,9 @@ void acrescentarDependentes(const RendimentosDependentes& lista, Linhas& linhas)
 void acrescentarIsentos(FachadaZORB& f, const IdDeclaracao& id, Linhas& linhas) {
     acrescentarEntidade<FichaRendIsentos>(f, id, linhas);
     CadastroRendIsentosNaoTributaveis& c = f.rendIsentos();
-    linhas.append({valor(c.ganhosCapitalInformados(id).total()), valor(c.ganhosCapitalTransportados(id).total()),
-                   valor(c.parcelaIsentaRural(id)), valor(c.rendimentosDependentes(id)), valor(c.total(id))});
+    linhas.append({valor(c.ganhosCapitalInformados(id).total()),
+                   valor(c.ganhosCapitalTransportados(id).total()), valor(c.parcelaIsentaRural(id)),
+                   valor(c.rendimentosDependentes(id)), valor(c.total(id))});
     if (const auto rend = c.recuperar(id)) {
         acrescentarDependentes(rend->lucroIsentoDependente(), linhas);
     }
@@ -57,22 +80,19 @@ void acrescentarIsentos(FachadaZORB& f, const IdDeclaracao& id, Linhas& linhas) 
 void acrescentarTribExclusiva(FachadaZORB& f, const IdDeclaracao& id, Linhas& linhas) {
     acrescentarEntidade<FichaRendTribExclusiva>(f, id, linhas);
     CadastroRendTribExclusiva& c = f.rendTribExclusiva();
-    linhas.append({valor(c.decimoTerceiroTitular(id)), valor(c.ganhoCapital(id)), valor(c.ganhoMoedaEstrangeiraBens(id)),
-                   valor(c.ganhoMoedaEstrangeiraEspecie(id)), valor(c.rendaVariavel(id)), valor(c.dependentes(id)),
-                   valor(c.subtotal(id)), valor(c.total(id))});
+    linhas.append({valor(c.decimoTerceiroTitular(id)), valor(c.ganhoCapital(id)),
+                   valor(c.ganhoMoedaEstrangeiraBens(id)), valor(c.ganhoMoedaEstrangeiraEspecie(id)),
+                   valor(c.rendaVariavel(id)), valor(c.dependentes(id)), valor(c.subtotal(id)),
+                   valor(c.total(id))});
     if (const auto rend = c.recuperar(id)) {
         acrescentarDependentes(rend->exclusivosDependente(), linhas);
     }
 }
 
 // A rural ficha of the section asked for, each stored item as its element's attributes.
-template <class D> void acrescentarListaAR(FachadaZORB& fachada, const IdDeclaracao& id, bool exterior, Linhas& linhas) {
-    const auto secao = SecoesXML::listaAR<D>(exterior);
-    for (const auto& item : *fachada.fichaAR<D>().secao(exterior).recuperar(id, Ordenacao::Arquivo)) {
-        if (!(secao.omitirVazios && secao.vazio && secao.vazio(*item))) {
-            linhas.append(secao.descritor->textos(*item));
-        }
-    }
+template <class D>
+void acrescentarListaAR(FachadaZORB& fachada, const IdDeclaracao& id, bool exterior, Linhas& linhas) {
+    acrescentarItens(fachada.fichaAR<D>().secao(exterior), SecoesXML::listaAR<D>(exterior), id, linhas);
 }
 
 // The income and expenses: the twelve months of Brazil, or the countries abroad.
@@ -125,6 +145,17 @@ const std::vector<FichaConsultada>& fichas() {
         {"DividasAR", acrescentarListaAR<FichaDividasAR>, true},
         {"RDsAR", acrescentarReceitasAR, true},
         {"ResultadoAR", acrescentarResultadoAR, true},
+        // The capital-gains statement's file.
+        {"BensImoveis", semSecao<acrescentarDemonstrativo<FichaGanhoImoveis>>},
+        {"BensMoveis", semSecao<acrescentarDemonstrativo<FichaGanhoMoveis>>},
+        {"BensParticipacao", semSecao<acrescentarDemonstrativo<FichaGanhoParticipacoes>>},
+        {"TransportesTolv", semSecao<acrescentarTotais<FichaTransportesGanhoCapital>>},
+        // The foreign-currency statement's file.
+        {"REAIS", semSecao<acrescentarDemonstrativo<FichaVariacaoReais>>},
+        {"ESTRANGEIRAS", semSecao<acrescentarDemonstrativo<FichaVariacaoEstrangeira>>},
+        {"MISTAS", semSecao<acrescentarDemonstrativo<FichaVariacaoMista>>},
+        {"ESPECIES", semSecao<acrescentarDemonstrativo<FichaVariacaoEspecie>>},
+        {"TransportesVC", semSecao<acrescentarTotais<FichaTransportesVariacaoCambial>>},
     };
     return tabela;
 }

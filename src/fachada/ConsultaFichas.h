@@ -23,7 +23,12 @@ QStringList nomes();
 // entities lists the holder's statements first, then the dependents'. The exempt and the
 // exclusively-taxed income add, after their line, a line of their totals and one line per dependent
 // (CPF, amount). The rural fichas (IdsAR, RebanhosAR, BensAR, DividasAR, RDsAR, ResultadoAR) are
-// those of Brazil, or of abroad with `exterior`; every other ficha ignores it.
+// those of Brazil, or of abroad with `exterior`; every other ficha ignores it. The imported statements
+// are named by the elements of their own files: the sections BensImoveis, BensMoveis and
+// BensParticipacao and the totals TransportesTolv of the capital gains; the sections REAIS,
+// ESTRANGEIRAS, MISTAS and ESPECIES and the totals TransportesVC of the foreign currency. An item's
+// line holds its attributes and those of the records it holds one of (the identification and the two
+// assessments of a mixed operation); its lists (instalments, reductions, sales) are not part of it.
 std::optional<QList<QStringList>> linhas(FachadaZORB& fachada, const IdDeclaracao& id, const QString& secao,
                                          bool exterior = false);
 

@@ -1,6 +1,7 @@
 #include "fachada/FachadaZORB.h"
 
 #include "model/DeclaracaoCompleta.h"
+#include "model/DeclaracaoSimplificada.h"
 #include "store/IRepositorioDeclaracao.h"
 #include "tables/CadastroTabelas.h"
 
@@ -44,6 +45,14 @@ void FachadaZORB::setInstrucaoDependentes(const IdDeclaracao& id, int quantidade
 
 void FachadaZORB::setInstrucaoAlimentandos(const IdDeclaracao& id, int quantidade) {
     completa(recuperarDeclaracao(id))->setInstrucaoAlimentandos(quantidade);
+}
+
+bool FachadaZORB::preencherTransporte(CalculosTransporte& transporte) {
+    if (!std::dynamic_pointer_cast<DeclaracaoSimplificada>(recuperarDeclaracao(transporte.id))) {
+        return false;
+    }
+    transporte.calcular(m_cadastros.origens);
+    return true;
 }
 
 std::shared_ptr<Declaracao> FachadaZORB::recuperarDeclaracao(const IdDeclaracao& id) {

@@ -8,6 +8,7 @@
 #include "base/ColecaoIdDeclaracoes.h"
 #include "base/IdDeclaracao.h"
 #include "model/CadastrosDeclaracao.h"
+#include "model/CalculosTransporte.h"
 #include "tables/IIteratorTabela.h"
 #include "util/IConsultaTabelas.h"
 
@@ -61,11 +62,23 @@ public:
     CadastroRebanhoAR& rebanhoAR() const { return *m_cadastros.rebanhoAR; }
     CadastroBensAR& bensAR() const { return *m_cadastros.bensAR; }
     CadastroDividasAR& dividasAR() const { return *m_cadastros.dividasAR; }
+    // The capital-gains statement.
+    CadastroGanhosCapital& ganhosCapital() const { return *m_cadastros.ganhosCapital; }
+    // The foreign-currency statement.
+    CadastroVariacaoCambial& variacaoCambial() const { return *m_cadastros.variacaoCambial; }
+    // A list or the totals of an imported statement, by its descriptor (FichaGanhoImoveis ...).
+    template <class D> auto& demonstrativo() const { return m_cadastros.doDemonstrativo<D>(); }
     // The family of rural ficha D, for the code written once for the rural fichas.
     template <class D> auto& fichaAR() const { return m_cadastros.familiaAR<D>(); }
     // The family of the ficha of descriptor D, for the code written once for every ficha (see
     // CadastrosDeclaracao::daFicha).
     template <class D, class... Familia> auto& ficha() const { return m_cadastros.daFicha<D, Familia...>(); }
+
+    // ---- The values a simplified declaration carries from its statements ----
+    // Fills every line for the declaration of transporte.id when it is simplified; a complete one
+    // (whose statements reach its exempt and exclusively-taxed fichas instead) leaves it untouched.
+    // True when filled.
+    bool preencherTransporte(CalculosTransporte& transporte);
 
     // ---- The counts of dependents and alimony beneficiaries with education expenses ----
     // 0 on a simplified declaration, which has none.

@@ -33,6 +33,14 @@ public:
     void atualizar(const IdDeclaracao& id, const Item& /*item*/ = Item()) { m_repositorio->atualizar(id); }
     void salvar(const IdDeclaracao& id) override { m_repositorio->salvar(id); }
     void mudarOrdenacao(const IdDeclaracao& id, int ordem) { m_repositorio->mudarOrdenacao(id, ordem); }
+    // Every item taken out (a statement replaced whole); the ficha is saved empty.
+    void excluirTodos(const IdDeclaracao& id) {
+        const auto colecao = recuperar(id, Ordenacao::Arquivo);
+        while (!colecao->vazia()) {
+            excluir(id, colecao->primeiro());
+        }
+        salvar(id);
+    }
     void carregar(const IdDeclaracao& id) override { recuperar(id, Ordenacao::Atual); }
 
     // Every item in file order, numbered from the descriptor's first item number (1 unless it says).

@@ -20,6 +20,8 @@
 #include "model/FichaRendPJ.h"
 #include "model/FichaRendTribExclusiva.h"
 #include "model/Transportes.h"
+#include "model/ganhos/CadastroGanhosCapital.h"
+#include "model/ganhos/CadastroVariacaoCambial.h"
 #include "model/rural/CadastroResultadoAR.h"
 #include "model/rural/FichasAR.h"
 #include "util/Excecoes.h"
@@ -66,6 +68,10 @@ public:
     std::shared_ptr<CadastroRebanhoAR> rebanhoAR;
     std::shared_ptr<CadastroBensAR> bensAR;
     std::shared_ptr<CadastroDividasAR> dividasAR;
+    // The capital-gains statement (its own file), a source of carried values.
+    std::shared_ptr<CadastroGanhosCapital> ganhosCapital;
+    // The foreign-currency statement (its own file), a source of carried values.
+    std::shared_ptr<CadastroVariacaoCambial> variacaoCambial;
     // Where the values carried into the exempt and exclusively-taxed income come from.
     OrigensTransportes origens;
 
@@ -104,6 +110,8 @@ public:
         visitar(EtapaPropria::InstrucaoDependentes, ModeloFicha::Completa);
         visitar(exigir(pagamentos, u"pagamentos"), ModeloFicha::Completa);
         visitar(exigir(rendImpostoPago, u"rendimentos e imposto pago"), ModeloFicha::Simplificada);
+        visitar(exigir(ganhosCapital, u"ganhos de capital"), ModeloFicha::Ambos);
+        visitar(exigir(variacaoCambial, u"variação cambial"), ModeloFicha::Ambos);
     }
 
     // The registry of the ficha of descriptor D, seen as Familia: by default the generic registry of
@@ -122,6 +130,15 @@ public:
             throw ERepositorioError(QStringLiteral("Declaração sem o cadastro da ficha ") + D::Nome);
         }
         return *achado;
+    }
+
+    // A list or the totals of an imported statement (capital gains or foreign currency), by D.
+    template <class D> auto& doDemonstrativo() const {
+        if constexpr (DoGanhoCapital<D>) {
+            return exigir(ganhosCapital, u"ganhos de capital").template ficha<D>();
+        } else {
+            return exigir(variacaoCambial, u"variação cambial").template ficha<D>();
+        }
     }
 
     // The family of rural ficha D (its registry in each section).

@@ -40,6 +40,16 @@ CadastrosDeclaracao criar(const std::shared_ptr<RepositorioZORBXML>& repositorio
     c.rendaVariavel = lista<CadastroRendaVariavel, FichaRendaVariavel>(repositorio);
     c.origens.rendaVariavel = c.rendaVariavel;
     c.rendPF = lista<CadastroRendimentosPFExterior, FichaRendPF>(repositorio);
+    c.ganhosCapital = std::make_shared<CadastroGanhosCapital>(
+        SecoesXML::criarLista<FichaGanhoImoveis>(repositorio), SecoesXML::criarLista<FichaGanhoMoveis>(repositorio),
+        SecoesXML::criarLista<FichaGanhoParticipacoes>(repositorio),
+        SecoesXML::criarEntidade<FichaTransportesGanhoCapital>(repositorio));
+    c.origens.ganhoCapital = c.ganhosCapital;
+    c.variacaoCambial = std::make_shared<CadastroVariacaoCambial>(
+        SecoesXML::criarLista<FichaVariacaoReais>(repositorio), SecoesXML::criarLista<FichaVariacaoEstrangeira>(repositorio),
+        SecoesXML::criarLista<FichaVariacaoMista>(repositorio), SecoesXML::criarLista<FichaVariacaoEspecie>(repositorio),
+        SecoesXML::criarEntidade<FichaTransportesVariacaoCambial>(repositorio));
+    c.origens.variacaoCambial = c.variacaoCambial;
     c.identificacaoAR = rural<CadastroIdentificacaoAR, FichaIdentificacaoAR>(repositorio);
     c.receitasDespesasAR = lista<CadastroReceitasDespesasAR, FichaReceitasDespesasAR>(repositorio);
     c.receitasDespesasExteriorAR = lista<CadastroReceitasDespesasExteriorAR, FichaReceitasDespesasExteriorAR>(repositorio);

@@ -98,6 +98,13 @@ public:
                         });
     }
 
+    // The attribute added last is left out of the element when its text is empty (a date not set,
+    // in the files that write a date only when there is one).
+    DescritorXML& omitidoSeVazio() {
+        m_atributos.back().omitirVazio = true;
+        return *this;
+    }
+
     // D over a date kept as "dd/mm/yyyy" text: an unreadable value sets the empty text.
     template <class G, class S>
     DescritorXML& dataTexto(const char* nome, G getter, S setter) {
@@ -226,6 +233,34 @@ public:
         return *this;
     }
 
+    // The same over a data member of a plain record (or of a base of it): `numero("Custo", &Bem::custo)`.
+    template <class M, class B>
+    requires std::is_base_of_v<B, T> DescritorXML& texto(const char* nome, M B::*campo) {
+        return texto(nome, lerCampo(campo), gravarCampo(campo));
+    }
+    template <class M, class B>
+    requires std::is_base_of_v<B, T> DescritorXML& inteiro(const char* nome, M B::*campo) {
+        return inteiro(nome, lerCampo(campo), gravarCampo(campo));
+    }
+    template <class M, class B>
+    requires std::is_base_of_v<B, T> DescritorXML& numero(const char* nome, M B::*campo) {
+        return numero(nome, lerCampo(campo), gravarCampo(campo));
+    }
+    template <class M, class B>
+    requires std::is_base_of_v<B, T> DescritorXML& data(const char* nome, M B::*campo) {
+        return data(nome, lerCampo(campo), gravarCampo(campo));
+    }
+    template <class M, class B>
+    requires std::is_base_of_v<B, T> DescritorXML& booleano(const char* nome, M B::*campo) {
+        return booleano(nome, lerCampo(campo), gravarCampo(campo));
+    }
+    template <class C, class B>
+    requires std::is_base_of_v<B, T> DescritorXML& lista(const char* conteiner, const char* item,
+                                                         const DescritorXML<C>& descritor, std::vector<C> B::*campo) {
+        return lista(conteiner, item, descritor, [campo](const T& e) -> const std::vector<C>& { return e.*campo; },
+                     gravarCampo(campo));
+    }
+
     // Reads the named attribute before the others (a field that decides how the others are kept).
     DescritorXML& lerPrimeiro(const char* nome) {
         for (std::size_t i = 0; i < m_leitura.size(); ++i) {
@@ -263,7 +298,11 @@ public:
     // The attributes in table order, then the children.
     void escreverConteudo(const T& entidade, pugi::xml_node elemento, const char* ns) const {
         for (const Atributo& a : m_atributos) {
-            a.escrever(entidade, elemento.append_attribute(a.nome));
+            pugi::xml_attribute at = elemento.append_attribute(a.nome);
+            a.escrever(entidade, at);
+            if (a.omitirVazio && *at.value() == '\0') {
+                elemento.remove_attribute(at);
+            }
         }
         for (const Filho& f : m_filhos) {
             f.escrever(entidade, elemento, ns);
@@ -356,12 +395,20 @@ public:
     }
 
 private:
+    template <class M, class B> static auto lerCampo(M B::*campo) {
+        return [campo](const T& e) -> const M& { return e.*campo; };
+    }
+    template <class M, class B> static auto gravarCampo(M B::*campo) {
+        return [campo](T& e, auto valor) { e.*campo = static_cast<M>(std::move(valor)); };
+    }
+
     struct Atributo {
         const char* nome;
         Formato formato;
         std::function<void(const T&, pugi::xml_attribute)> escrever;
         std::function<void(T&, const pugi::xml_attribute&)> ler;
         std::function<bool(const T&, const T&)> igual;
+        bool omitirVazio = false; // not written at all when its text is empty
     };
     struct Filho {
         std::function<void(const T&, pugi::xml_node, const char*)> escrever;

@@ -45,7 +45,17 @@ pugi::xml_node criarElemento(pugi::xml_node pai, const char* nome, const char* n
 }
 
 pugi::xml_node criarDepoisDe(pugi::xml_node pai, const char* nome, const char* ns, std::string_view ancora) {
+    if (ancora == Inicio) {
+        pugi::xml_node novo = pai.prepend_child(nome);
+        garantirEspacoNomes(novo, ns);
+        return novo;
+    }
     return criarElemento(pai, nome, ns, ancora.empty() ? pugi::xml_node() : filho(pai, ancora));
+}
+
+pugi::xml_node criarNoLugar(pugi::xml_node pai, const char* nome, const char* ns, const pugi::xml_node& antigo,
+                            std::string_view ancora) {
+    return antigo ? criarElemento(pai, nome, ns, antigo) : criarDepoisDe(pai, nome, ns, ancora);
 }
 
 pugi::xml_node obterOuCriar(pugi::xml_node pai, const char* nome, const char* ns, std::string_view ancora) {

@@ -32,9 +32,16 @@ void garantirEspacoNomes(pugi::xml_node elemento, const char* ns);
 // that is a child of the parent.
 pugi::xml_node criarElemento(pugi::xml_node pai, const char* nome, const char* ns,
                              const pugi::xml_node& depoisDe = pugi::xml_node());
+// The anchor of an element created as the first child of its parent.
+inline constexpr const char* Inicio = "^";
 // A new element in the namespace inserted right after the parent's first child with the anchor's
-// local name, or appended at the end when there is no such child (or no anchor is given).
+// local name, or appended at the end when there is no such child (or no anchor is given); with the
+// anchor Inicio, inserted as the parent's first child.
 pugi::xml_node criarDepoisDe(pugi::xml_node pai, const char* nome, const char* ns, std::string_view ancora);
+// The new element of a section written anew: right after the section it replaces when there is one,
+// else where criarDepoisDe puts it.
+pugi::xml_node criarNoLugar(pugi::xml_node pai, const char* nome, const char* ns, const pugi::xml_node& antigo,
+                            std::string_view ancora);
 // The child with the local name; when missing, created as criarDepoisDe does.
 pugi::xml_node obterOuCriar(pugi::xml_node pai, const char* nome, const char* ns, std::string_view ancora);
 

@@ -77,9 +77,9 @@ public:
             const char* ns = rep->espacoNomes();
             pugi::xml_node pai = elementoPai(*rep);
             const pugi::xml_node antigo = FerramentasXML::filho(pai, FerramentasXML::nomeLocal(elemento()));
-            const pugi::xml_node depoisDe =
-                antigo ? antigo : (m_cfg.ancora ? FerramentasXML::filho(pai, m_cfg.ancora) : pugi::xml_node());
-            pugi::xml_node novo = FerramentasXML::criarElemento(pai, elemento(), ns, depoisDe);
+            pugi::xml_node novo = FerramentasXML::criarNoLugar(pai, elemento(), ns, antigo,
+                                                              m_cfg.ancora ? std::string_view(m_cfg.ancora)
+                                                                           : std::string_view());
             try {
                 m_cfg.descritor->escreverConteudo(*m_entidade, novo, ns);
             } catch (...) {

@@ -286,9 +286,9 @@ private:
             const char* ns = rep->espacoNomes();
             pugi::xml_node pai = elementoPai(*rep);
             const pugi::xml_node antigo = FerramentasXML::filho(pai, FerramentasXML::nomeLocal(m_cfg.elementoSecao));
-            const pugi::xml_node depoisDe =
-                antigo ? antigo : (m_cfg.ancora ? FerramentasXML::filho(pai, m_cfg.ancora) : pugi::xml_node());
-            pugi::xml_node novo = FerramentasXML::criarElemento(pai, m_cfg.elementoSecao, ns, depoisDe);
+            pugi::xml_node novo = FerramentasXML::criarNoLugar(pai, m_cfg.elementoSecao, ns, antigo,
+                                                              m_cfg.ancora ? std::string_view(m_cfg.ancora)
+                                                                           : std::string_view());
             std::unordered_set<const T*> brancos;
             // First the items that changed are written, in order, into the new section (this may
             // fail, and then the document is as it was); then the unchanged ones are moved in

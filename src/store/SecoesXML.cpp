@@ -1,6 +1,7 @@
 #include "store/SecoesXML.h"
 
 #include "model/TabelaMensal.h"
+#include "store/FabricasGanhosXML.h"
 #include "store/FabricasXML.h"
 #include "store/ModeloDocumentoXML.h"
 
@@ -293,6 +294,103 @@ ConfiguracaoEntidadeXML<ResultadoAR> resultadoAR(bool exterior) {
         return r;
     };
     c.normalizar = [pais](ResultadoAR& r) { r.setPais(pais); };
+    return c;
+}
+
+// ---- The capital-gains statement's file ----
+
+namespace {
+
+// A section of sold assets: every item written as imported.
+template <class T>
+ConfiguracaoListaXML<T> secaoGanhos(const char* elemento, const char* ancora, const DescritorXML<T>& itens,
+                                    const QString& singular, const QString& plural) {
+    ConfiguracaoListaXML<T> c;
+    c.secao = QStringLiteral("GanhosCapital/") + QString::fromLatin1(elemento);
+    c.elementoSecao = elemento;
+    c.ancora = ancora;
+    c.descritor = &itens;
+    c.arquivo = ArquivoXML::GanhosCapital;
+    c.textos = TextosRepositorioLista::de(singular, plural);
+    c.textos.carregando = QStringLiteral("Erro carregando cache local de Ganhos de Capital");
+    c.textos.recuperando = QStringLiteral("Erro recuperando cache local de Ganhos de Capital");
+    c.textos.mudarOrdenacao = c.textos.recuperando;
+    return c;
+}
+
+} // namespace
+
+// The real estate is the root's first section, the movable goods and the shares follow.
+template <> ConfiguracaoListaXML<BemImovelGanhoCapital> lista<FichaGanhoImoveis>() {
+    return secaoGanhos("BensImoveis", FerramentasXML::Inicio, FabricasXML::bemImovelGanho(),
+                       QStringLiteral("Bem Imóvel"), QStringLiteral("Bens Imóveis"));
+}
+
+template <> ConfiguracaoListaXML<BemMovelGanhoCapital> lista<FichaGanhoMoveis>() {
+    return secaoGanhos("BensMoveis", "BensImoveis", FabricasXML::bemMovelGanho(), QStringLiteral("Bem Móvel"),
+                       QStringLiteral("Bens Móveis"));
+}
+
+template <> ConfiguracaoListaXML<BemParticipacaoSocietariaGanhoCapital> lista<FichaGanhoParticipacoes>() {
+    return secaoGanhos("BensParticipacao", "BensMoveis", FabricasXML::participacaoGanho(),
+                       QStringLiteral("Bem Participação Societária"),
+                       QStringLiteral("Bens Participações Societária"));
+}
+
+// The totals are the root's first child when created.
+template <> ConfiguracaoEntidadeXML<TransportesGanhoCapital> entidade<FichaTransportesGanhoCapital>() {
+    ConfiguracaoEntidadeXML<TransportesGanhoCapital> c;
+    c.secao = QStringLiteral("GanhosCapital/TransportesTolv");
+    c.ancora = FerramentasXML::Inicio;
+    c.descritor = &FabricasXML::transportesTolv();
+    c.arquivo = ArquivoXML::GanhosCapital;
+    c.textos = TextosRepositorioEntidade::de(QStringLiteral("Transportes Ganho de Capital"));
+    c.textos.recuperando = QStringLiteral("Erro recuperando Transportes Ganho de Capital");
+    return c;
+}
+
+// ---- The foreign-currency statement's file ----
+
+namespace {
+
+// A section of the statement, appended to the root when first needed; every item written as imported.
+template <class T> ConfiguracaoListaXML<T> secaoVariacao(const char* elemento, const DescritorXML<T>& itens) {
+    ConfiguracaoListaXML<T> c;
+    c.secao = QStringLiteral("VariacaoCambial/") + QString::fromLatin1(elemento);
+    c.elementoSecao = elemento;
+    c.descritor = &itens;
+    c.arquivo = ArquivoXML::VariacaoCambial;
+    c.textos = TextosRepositorioLista::de(QStringLiteral("Variação Cambial"), QStringLiteral("Variação Cambial"));
+    c.textos.recuperando = QStringLiteral("Erro recuperando Variação Cambial");
+    c.textos.carregando = c.textos.recuperando;
+    c.textos.mudarOrdenacao = c.textos.recuperando;
+    return c;
+}
+
+} // namespace
+
+template <> ConfiguracaoListaXML<VariacaoCambialReais> lista<FichaVariacaoReais>() {
+    return secaoVariacao("REAIS", FabricasXML::variacaoReais());
+}
+template <> ConfiguracaoListaXML<VariacaoCambialMEstrangeira> lista<FichaVariacaoEstrangeira>() {
+    return secaoVariacao("ESTRANGEIRAS", FabricasXML::variacaoEstrangeira());
+}
+template <> ConfiguracaoListaXML<VariacaoCambialMista> lista<FichaVariacaoMista>() {
+    return secaoVariacao("MISTAS", FabricasXML::variacaoMista());
+}
+template <> ConfiguracaoListaXML<Especie> lista<FichaVariacaoEspecie>() {
+    return secaoVariacao("ESPECIES", FabricasXML::variacaoEspecie());
+}
+
+// The totals are the root's first child when created.
+template <> ConfiguracaoEntidadeXML<TransportesVariacaoCambial> entidade<FichaTransportesVariacaoCambial>() {
+    ConfiguracaoEntidadeXML<TransportesVariacaoCambial> c;
+    c.secao = QStringLiteral("VariacaoCambial/TransportesVC");
+    c.ancora = FerramentasXML::Inicio;
+    c.descritor = &FabricasXML::transportesVC();
+    c.arquivo = ArquivoXML::VariacaoCambial;
+    c.textos = TextosRepositorioEntidade::de(QStringLiteral("Transportes Variação Cambial"));
+    c.textos.recuperando = QStringLiteral("Erro recuperando Transportes Variação Cambial");
     return c;
 }
 

@@ -16,6 +16,8 @@
 #include "model/FichaRendPJ.h"
 #include "model/FichaRendTribExclusiva.h"
 #include "model/FichaRendaVariavel.h"
+#include "model/ganhos/CadastroGanhosCapital.h"
+#include "model/ganhos/CadastroVariacaoCambial.h"
 #include "model/rural/CadastroResultadoAR.h"
 #include "model/rural/FichasAR.h"
 #include "store/RepositorioEntidadeXML.h"
@@ -54,6 +56,19 @@ template <> ConfiguracaoListaXML<DividaAR> listaAR<FichaDividasAR>(bool exterior
 template <> ConfiguracaoListaXML<ReceitaDespesaAR> lista<FichaReceitasDespesasAR>();
 template <> ConfiguracaoListaXML<ReceitaDespesaExteriorAR> lista<FichaReceitasDespesasExteriorAR>();
 ConfiguracaoEntidadeXML<ResultadoAR> resultadoAR(bool exterior);
+
+// The capital-gains statement's file: its three sections and its totals.
+template <> ConfiguracaoListaXML<BemImovelGanhoCapital> lista<FichaGanhoImoveis>();
+template <> ConfiguracaoListaXML<BemMovelGanhoCapital> lista<FichaGanhoMoveis>();
+template <> ConfiguracaoListaXML<BemParticipacaoSocietariaGanhoCapital> lista<FichaGanhoParticipacoes>();
+template <> ConfiguracaoEntidadeXML<TransportesGanhoCapital> entidade<FichaTransportesGanhoCapital>();
+
+// The foreign-currency statement's file: its four sections and its totals.
+template <> ConfiguracaoListaXML<VariacaoCambialReais> lista<FichaVariacaoReais>();
+template <> ConfiguracaoListaXML<VariacaoCambialMEstrangeira> lista<FichaVariacaoEstrangeira>();
+template <> ConfiguracaoListaXML<VariacaoCambialMista> lista<FichaVariacaoMista>();
+template <> ConfiguracaoListaXML<Especie> lista<FichaVariacaoEspecie>();
+template <> ConfiguracaoEntidadeXML<TransportesVariacaoCambial> entidade<FichaTransportesVariacaoCambial>();
 
 // The section stores of the assets and the debts.
 using RepositorioBemXML = RepositorioListaXML<FichaBens>;

@@ -196,6 +196,26 @@ struct CadastrosMemoria {
     std::array<std::shared_ptr<RepositorioEntidadeMemoria<FichaResultadoAR>>, 2> resultadoAR = {
         std::make_shared<RepositorioEntidadeMemoria<FichaResultadoAR>>(),
         std::make_shared<RepositorioEntidadeMemoria<FichaResultadoAR>>()};
+    // The capital-gains statement.
+    std::shared_ptr<RepositorioListaMemoria<FichaGanhoImoveis>> ganhoImoveis =
+        std::make_shared<RepositorioListaMemoria<FichaGanhoImoveis>>();
+    std::shared_ptr<RepositorioListaMemoria<FichaGanhoMoveis>> ganhoMoveis =
+        std::make_shared<RepositorioListaMemoria<FichaGanhoMoveis>>();
+    std::shared_ptr<RepositorioListaMemoria<FichaGanhoParticipacoes>> ganhoParticipacoes =
+        std::make_shared<RepositorioListaMemoria<FichaGanhoParticipacoes>>();
+    std::shared_ptr<RepositorioEntidadeMemoria<FichaTransportesGanhoCapital>> transportesGanho =
+        std::make_shared<RepositorioEntidadeMemoria<FichaTransportesGanhoCapital>>();
+    // The foreign-currency statement.
+    template <class D> static std::shared_ptr<RepositorioListaMemoria<D>> listaMemoria() {
+        return std::make_shared<RepositorioListaMemoria<D>>();
+    }
+    std::shared_ptr<RepositorioListaMemoria<FichaVariacaoReais>> variacaoReais = listaMemoria<FichaVariacaoReais>();
+    std::shared_ptr<RepositorioListaMemoria<FichaVariacaoEstrangeira>> variacaoEstrangeiras =
+        listaMemoria<FichaVariacaoEstrangeira>();
+    std::shared_ptr<RepositorioListaMemoria<FichaVariacaoMista>> variacaoMistas = listaMemoria<FichaVariacaoMista>();
+    std::shared_ptr<RepositorioListaMemoria<FichaVariacaoEspecie>> variacaoEspecies = listaMemoria<FichaVariacaoEspecie>();
+    std::shared_ptr<RepositorioEntidadeMemoria<FichaTransportesVariacaoCambial>> transportesVariacao =
+        std::make_shared<RepositorioEntidadeMemoria<FichaTransportesVariacaoCambial>>();
     // The values carried into the exempt and exclusively-taxed income (zero unless a test sets them).
     OrigensTransportes origens;
 
@@ -211,6 +231,18 @@ struct CadastrosMemoria {
         c.rendaVariavel = std::make_shared<CadastroRendaVariavel>(rendaVariavel);
         c.rendPF = std::make_shared<CadastroRendimentosPFExterior>(rendPF);
         c.origens = origens;
+        c.ganhosCapital = std::make_shared<CadastroGanhosCapital>(ganhoImoveis, ganhoMoveis, ganhoParticipacoes,
+                                                                  transportesGanho);
+        c.variacaoCambial = std::make_shared<CadastroVariacaoCambial>(variacaoReais, variacaoEstrangeiras,
+                                                                      variacaoMistas, variacaoEspecies,
+                                                                      transportesVariacao);
+        if (std::dynamic_pointer_cast<SemTransportes>(c.origens.variacaoCambial)) {
+            c.origens.variacaoCambial = c.variacaoCambial;
+        }
+        // The capital gains come from their statement unless the test fixed them.
+        if (std::dynamic_pointer_cast<SemTransportes>(c.origens.ganhoCapital)) {
+            c.origens.ganhoCapital = c.ganhosCapital;
+        }
         const auto rural = [](auto& par, auto tipo) {
             using Familia = typename decltype(tipo)::type;
             using Secao = typename Familia::Cadastro;

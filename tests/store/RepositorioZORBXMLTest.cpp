@@ -288,8 +288,16 @@ TEST_P(ArquivoDanificado, ErrorReachesTheCallerAndEveryFileStaysAsItWas) {
         << "true whenever the declaration file exists";
     EXPECT_EQ(erroDe([&] { bens->recuperar(id(CpfA), 0); }), esperado);
     EXPECT_FALSE(bens->podeAbrir(id(CpfA)));
+    // The statements' own sections refuse the same way: an unreadable statement is never read as
+    // an empty one that a later save would write over it.
+    auto imoveis = SecoesXML::criarLista<FichaGanhoImoveis>(rep);
+    auto totaisVC = SecoesXML::criarEntidade<FichaTransportesVariacaoCambial>(rep);
+    EXPECT_EQ(erroDe([&] { imoveis->recuperar(id(CpfA), 0); }), esperado);
+    EXPECT_EQ(erroDe([&] { totaisVC->recuperar(id(CpfA)); }), esperado);
     EXPECT_EQ(erroDe([&] { rep->recuperarDeclaracao(id(CpfA)); }), esperado) << "and again: never a new one";
     bens.reset();
+    imoveis.reset();
+    totaisVC.reset();
     rep.reset();
     EXPECT_EQ(retrato(dados()), antes) << "no file written, replaced or added";
     EXPECT_TRUE(novoRepositorio()->procurarIdDeclaracao(CpfA) || QString::fromLatin1(caso.arquivo) == u"DEC")

@@ -22,6 +22,8 @@
 #include "ui/formularios/TfmTribExcl.h"
 #include "ui/formularios/TfmInventariante.h"
 #include "ui/formularios/TfmPagtos.h"
+#include "ui/formularios/VisoesGanhosCapital.h"
+#include "ui/formularios/VisoesVariacaoCambial.h"
 
 // Every ficha form of the program, by class name. A tree node whose form is not listed here shows
 // a placeholder saying the ficha is not available yet.
@@ -49,4 +51,12 @@ void registrarFormulariosDoPrograma(RegistroFormularios& registro) {
     registro.registrar(TFMReceitasDespesasExteriorAR::Classe, [] { return new TFMReceitasDespesasExteriorAR; });
     registro.registrar(TfmBensAR::Classe, [] { return new TfmBensAR; });
     registro.registrar(TfmDividasAR::Classe, [] { return new TfmDividasAR; });
+    registro.registrar(TfmBensImoveis::Classe, [] { return new TfmBensImoveis; });
+    registro.registrar(TfmBensMoveis::Classe, [] { return new TfmBensMoveis; });
+    registro.registrar(TfmBensParticipacoes::Classe, [] { return new TfmBensParticipacoes; });
+    registro.registrar(TfmVarCambialAlienacaoReais::Classe, [] { return new TfmVarCambialAlienacaoReais; });
+    registro.registrar(TfmVarCambialAlienacaoMoedaEstrangeira::Classe,
+                       [] { return new TfmVarCambialAlienacaoMoedaEstrangeira; });
+    registro.registrar(TfmVarCambialAmbasMoedas::Classe, [] { return new TfmVarCambialAmbasMoedas; });
+    registro.registrar(TfmVarCambialAlienacaoEspecie::Classe, [] { return new TfmVarCambialAlienacaoEspecie; });
 }
