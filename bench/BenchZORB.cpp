@@ -5,6 +5,9 @@
 //   salvar   change one asset and save the ficha            | write as many bytes once through GravacaoSegura
 //   listar   start the command-line tool, list the index    | start a bare program linking the same libraries
 //   tabelas  load every code table                          | read the same table files
+//   resumo   the complete summary and the comparison with   | one pass reading the values of every
+//            the simplified model, on a declaration with n  | item of those lists
+//            items in every list the tax reads              |
 //
 // Google Benchmark's own report goes to stderr; stdout gets one line per operation and size:
 // bench<TAB>operation<TAB>items<TAB>program_ms<TAB>floor_ms<TAB>ratio (medians of the repetitions).
@@ -19,6 +22,10 @@
 #include "fachada/FabricaZORB.h"
 #include "fachada/FachadaZORB.h"
 #include "model/Bem.h"
+#include "model/CalculosResumo.h"
+#include "model/Divida.h"
+#include "model/Pagamento.h"
+#include "model/RendPJ.h"
 #include "model/Ordenacao.h"
 #include "tables/ArquivoTabela.h"
 #include "tables/RepositorioTabelasArquivo.h"
@@ -481,6 +488,74 @@ private:
     bool m_erros = false;
 };
 
+// ---------------------------------------------------------------------------------------------
+// The tax of a declaration with n items in every list the tax reads, the declaration open.
+
+const Grande& cheia(int n) {
+    static std::map<int, Grande> feitas;
+    auto p = feitas.find(n);
+    if (p != feitas.end()) {
+        return p->second;
+    }
+    Grande g;
+    g.pasta = raizDados() + QStringLiteral("/cheia-%1").arg(n);
+    QDir(g.pasta).removeRecursively();
+    apoio::prepararPasta(g.pasta);
+    g.id = GeradorDeclaracoes::gerarCheia(GeradorDeclaracoes::fachadaEm(g.pasta), 1, n);
+    g.dec = g.pasta + QStringLiteral("/Dados/%1/DEC%1.xml").arg(g.id.identificador());
+    return feitas.emplace(n, g).first->second;
+}
+
+void resumoPrograma(benchmark::State& estado) {
+    const Grande& g = cheia(static_cast<int>(estado.range(0)));
+    FachadaZORB& f = GeradorDeclaracoes::fachadaEm(g.pasta);
+    f.recuperarDeclaracao(g.id);
+    for (auto _ : estado) {
+        CalculosResumoCompleta resumo;
+        resumo.id = g.id;
+        if (!f.preencherResumoCompleta(resumo)) {
+            estado.SkipWithError("not a complete declaration");
+            break;
+        }
+        const auto comparacao = f.compararModelos(g.id);
+        benchmark::DoNotOptimize(resumo.impostoAPagar);
+        benchmark::DoNotOptimize(comparacao->simplificada.pagar);
+    }
+    f.fecharDeclaracao();
+}
+
+void resumoPiso(benchmark::State& estado) {
+    const Grande& g = cheia(static_cast<int>(estado.range(0)));
+    FachadaZORB& f = GeradorDeclaracoes::fachadaEm(g.pasta);
+    f.recuperarDeclaracao(g.id);
+    for (auto _ : estado) {
+        long double soma = 0;
+        for (const auto& r : *f.rendPJ().titular().recuperar(g.id, Ordenacao::Atual)) {
+            soma += r->redimentoPJ() + r->impostoRetidoFonte() + r->previdenciaOficial() + r->decimoTerceiro();
+        }
+        for (const auto& r : *f.rendPJ().dependentes().recuperar(g.id, Ordenacao::Atual)) {
+            soma += r->redimentoPJ() + r->impostoRetidoFonte() + r->previdenciaOficial() + r->decimoTerceiro();
+        }
+        for (const auto& m : *f.rendPF().recuperar(g.id, Ordenacao::Atual)) {
+            soma += m->rendPF() + m->rendExterior() + m->previdenciaOficial() + m->livroCaixa() + m->carneLeao();
+        }
+        for (const auto& p : *f.pagamentos().recuperar(g.id, Ordenacao::Atual)) {
+            soma += p->valorPago() - p->valorDedutivel() + p->codigo().size();
+        }
+        for (const auto& d : *f.dependentes().recuperar(g.id, Ordenacao::Atual)) {
+            soma += d->codigo().size();
+        }
+        for (const auto& b : *f.bens().recuperar(g.id, Ordenacao::Atual)) {
+            soma += b->valorAnoAnterior() + b->valorAnoAtual();
+        }
+        for (const auto& d : *f.dividas().recuperar(g.id, Ordenacao::Atual)) {
+            soma += d->valorAnoAnterior() + d->valorAnoAtual();
+        }
+        benchmark::DoNotOptimize(soma);
+    }
+    f.fecharDeclaracao();
+}
+
 void registrar(const char* nome, void (*funcao)(benchmark::State&), std::initializer_list<int> tamanhos) {
     auto* b = benchmark::RegisterBenchmark(nome, funcao);
     for (int n : tamanhos) {
@@ -507,6 +582,8 @@ int main(int argc, char* argv[]) {
     registrar("listar/piso", listarPiso, {100, 1000, 10000});
     registrar("tabelas/programa", tabelasPrograma, {0, 1000, 10000});
     registrar("tabelas/piso", tabelasPiso, {0, 1000, 10000});
+    registrar("resumo/programa", resumoPrograma, {100, 1000});
+    registrar("resumo/piso", resumoPiso, {100, 1000});
     (void)kTamanhos;
 
     benchmark::Initialize(&argc, argv);

@@ -5,13 +5,17 @@
 
 #include "check/Pendencia.h"
 #include "fachada/ConsultaFichas.h"
+#include "fachada/Conversao.h"
 #include "fachada/FabricaZORB.h"
 #include "fachada/FachadaZORB.h"
 #include "fachada/NovaDeclaracao.h"
 #include "model/ClasseNumeroRecibo.h"
 #include "model/ConstantesAno.h"
 #include "model/Declaracao.h"
+#include "model/DeclaracaoCompleta.h"
+#include "model/DeclaracaoSimplificada.h"
 #include "tables/ElementoTabelaComposite.h"
+#include "util/CatalogoMensagens.h"
 #include "util/Excecoes.h"
 #include "util/NumeroDecimal.h"
 #include "util/TClasseStr.h"
@@ -281,6 +285,186 @@ int transportes(ContextoZorb& contexto, const ArgumentosComando& args) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// resumo, comparar, quotas, conta, converter
+
+// The declaration of the CPF, opened as a whole, so that a damaged one is reported, never computed.
+std::shared_ptr<Declaracao> declaracaoDoCPF(ContextoZorb& contexto, const QString& cpf,
+                                             std::shared_ptr<IdDeclaracao>* identidade = nullptr) {
+    contexto.exigirPastaDados();
+    FachadaZORB& fachada = contexto.fachada();
+    auto id = identidadeDoCPF(fachada, cpf);
+    auto declaracao = fachada.recuperarDeclaracao(*id);
+    if (identidade != nullptr) {
+        *identidade = std::move(id);
+    }
+    return declaracao;
+}
+
+void escreverLinhas(ContextoZorb& contexto, const LinhasResumo& linhas) {
+    for (const auto& [nome, valor] : linhas) {
+        contexto.saida().registro({nome, SaidaZorb::valor(valor)});
+    }
+}
+
+void escreverQuotas(ContextoZorb& contexto, const Declaracao& declaracao) {
+    contexto.saida().registro({QStringLiteral("numeroQuotas"), QString::number(declaracao.numeroQuotasEfetivo())});
+    contexto.saida().registro({QStringLiteral("valorQuota"), SaidaZorb::valor(declaracao.valorQuota())});
+}
+
+int resumo(ContextoZorb& contexto, const ArgumentosComando& args) {
+    const auto declaracao = declaracaoDoCPF(contexto, args.posicionais[0]);
+    FachadaZORB& fachada = contexto.fachada();
+    if (declaracao->completa()) {
+        CalculosResumoCompleta completa;
+        completa.id = declaracao->id();
+        fachada.preencherResumoCompleta(completa);
+        escreverLinhas(contexto, completa.linhas());
+    } else {
+        CalculosResumoSimples simples;
+        simples.id = declaracao->id();
+        fachada.preencherResumoSimplificada(simples);
+        escreverLinhas(contexto, simples.linhas());
+        CalculosTransporte transporte;
+        transporte.id = declaracao->id();
+        fachada.preencherTransporte(transporte);
+        escreverLinhas(contexto, transporte.linhas());
+    }
+    contexto.saida().registro({QStringLiteral("saldo"), SaidaZorb::valor(declaracao->saldo())});
+    contexto.saida().registro({QStringLiteral("maximoQuotas"), QString::number(declaracao->maximoQuotas())});
+    escreverQuotas(contexto, *declaracao);
+    fachada.fecharDeclaracao();
+    return 0;
+}
+
+int comparar(ContextoZorb& contexto, const ArgumentosComando& args) {
+    const auto declaracao = declaracaoDoCPF(contexto, args.posicionais[0]);
+    const auto comparacao = contexto.fachada().compararModelos(declaracao->id());
+    contexto.fachada().fecharDeclaracao();
+    if (!comparacao) {
+        throw ERecusaZorb(QStringLiteral("a declaração já é simplificada: não há modelos a comparar"));
+    }
+    const auto linha = [&](const QString& modelo, const ResultadoModelo& r) {
+        contexto.saida().registro({modelo, SaidaZorb::valor(r.restituir), SaidaZorb::valor(r.pagar)});
+    };
+    linha(QStringLiteral("completa"), comparacao->completa);
+    linha(QStringLiteral("simplificada"), comparacao->simplificada);
+    contexto.saida().registro({QStringLiteral("mais-favoravel"), comparacao->simplificadaMaisFavoravel
+                                                                     ? QStringLiteral("simplificada")
+                                                                     : QStringLiteral("completa")});
+    return 0;
+}
+
+int quotas(ContextoZorb& contexto, const ArgumentosComando& args) {
+    bool numero = false;
+    const int escolhidas = args.posicionais[1].trimmed().toInt(&numero);
+    if (!numero) {
+        throw EUsoZorb(QStringLiteral("o número de quotas deve ser um inteiro: ") + args.posicionais[1],
+                       QStringLiteral("quotas"));
+    }
+    const auto declaracao = declaracaoDoCPF(contexto, args.posicionais[0]);
+    if (declaracao->saldo() <= 0) {
+        throw ERecusaZorb(QStringLiteral("a declaração não tem saldo de imposto a pagar"));
+    }
+    if (declaracao->escolherNumeroQuotas(escolhidas)) {
+        TMsgErro::MostrarAviso(CatalogoMensagens::LimiteQuotas);
+    }
+    contexto.fachada().salvarDeclaracao(declaracao->id());
+    escreverQuotas(contexto, *declaracao);
+    contexto.fachada().fecharDeclaracao();
+    return 0;
+}
+
+int conta(ContextoZorb& contexto, const ArgumentosComando& args) {
+    const auto declaracao = declaracaoDoCPF(contexto, args.posicionais[0]);
+    if (declaracao->impostoARestituir() <= 0) {
+        throw ERecusaZorb(QStringLiteral("a declaração não tem imposto a restituir"));
+    }
+    if (declaracao->restituicaoNoExterior()) {
+        // The refund of a taxpayer abroad goes to the fixed account, whatever was given.
+        declaracao->definirContaRestituicaoExterior();
+        contexto.fachada().salvarDeclaracao(declaracao->id());
+        contexto.fachada().fecharDeclaracao();
+        TMsgErro::MostrarInformacao(CatalogoMensagens::RestituicaoExterior);
+        return 1;
+    }
+    InformacoesBancarias informada;
+    informada.setCodigoBanco(args.posicionais[1].trimmed());
+    informada.setCodigoAgencia(args.posicionais[2].trimmed());
+    informada.setDVAgencia(args.posicionais[3].trimmed());
+    informada.setContaCorrente(args.posicionais[4].trimmed());
+    informada.setDVContaCorrente(args.posicionais[5].trimmed());
+    InformacoesBancarias::validarRestituicao(informada);
+    declaracao->informacoesBancarias() = informada;
+    contexto.fachada().salvarDeclaracao(declaracao->id());
+    contexto.fachada().fecharDeclaracao();
+    return 0;
+}
+
+// The dialogs of a command whose options answer some questions. An answer given by an option is
+// taken without showing the question; an answer the command gives in the option's absence (the one
+// that changes nothing) is shown with the question, on standard error. Every other dialog goes to the
+// dialogs installed before.
+struct RespostaComando {
+    QString pergunta;
+    BotaoDialogo resposta;
+    bool mostrar;
+};
+
+class DialogosRespondidos : public IDialogos {
+public:
+    DialogosRespondidos(std::shared_ptr<IDialogos> anteriores, QList<RespostaComando> respostas)
+        : m_anteriores(std::move(anteriores)), m_respostas(std::move(respostas)) {}
+
+    BotaoDialogo mostrarDialogo(const QString& mensagem, const QString& titulo, int contextoAjuda,
+                                BotoesDialogo botoes, TipoDialogo tipo) override {
+        for (const RespostaComando& r : m_respostas) {
+            if (r.pergunta == mensagem) {
+                if (r.mostrar) {
+                    m_anteriores->mostrarDialogo(mensagem, titulo, contextoAjuda, botoes, tipo);
+                }
+                return r.resposta;
+            }
+        }
+        return m_anteriores->mostrarDialogo(mensagem, titulo, contextoAjuda, botoes, tipo);
+    }
+
+private:
+    std::shared_ptr<IDialogos> m_anteriores;
+    QList<RespostaComando> m_respostas;
+};
+
+int converter(ContextoZorb& contexto, const ArgumentosComando& args) {
+    std::shared_ptr<IdDeclaracao> id;
+    declaracaoDoCPF(contexto, args.posicionais[0], &id);
+    // The command is the confirmation; a question that may forbid the change is answered by its
+    // option, and without it the question is shown (on standard error) and answered so that nothing
+    // changes.
+    const bool continuar = args.tem(QStringLiteral("--continuar"));
+    const bool semCompensar = args.tem(QStringLiteral("--sem-compensar"));
+    const QList<RespostaComando> respostas{
+        {TMsgErro::FmtMsgErr(Conversao::PerguntaConfirmacao), BotaoDialogo::Ok, false},
+        {TMsgErro::FmtMsgErr(Conversao::PerguntaRetificadora), continuar ? BotaoDialogo::Sim : BotaoDialogo::Nao,
+         !continuar},
+        {TMsgErro::FmtMsgErr(Conversao::PerguntaPrejuizoRural), semCompensar ? BotaoDialogo::Nao : BotaoDialogo::Sim,
+         !semCompensar},
+    };
+    const auto anteriores = TMsgErro::dialogosInstalados();
+    TMsgErro::instalarDialogos(std::make_shared<DialogosRespondidos>(anteriores, respostas));
+    struct Restaurar {
+        std::shared_ptr<IDialogos> dialogos;
+        ~Restaurar() { TMsgErro::instalarDialogos(dialogos); }
+    } restaurar{anteriores};
+
+    Conversao conversao(contexto.fachada());
+    if (!conversao.conversaoPermitida(id) || !conversao.converterDeclaracao(id)) {
+        return 1;
+    }
+    contexto.saida().registro({id->identificador(),
+                               id->completa() ? QStringLiteral("completa") : QStringLiteral("simplificada")});
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
 // tabela
 
 enum class FormaTabela { Linhas, Grupos, Ocupacoes };
@@ -541,6 +725,70 @@ const std::vector<ComandoZorb>& todos() {
          1,
          1,
          &transportes},
+        {QStringLiteral("resumo"),
+         QStringLiteral("resumo CPF"),
+         QStringLiteral("mostra o cálculo do imposto da declaração"),
+         QStringLiteral(
+             "Uma linha por linha do resumo do modelo da declaração, nome<TAB>valor, na ordem do resumo:\n"
+             "completa: de rendimentosPJTitular a impostoPagoRendaVariavel; simplificada: de\n"
+             "rendimentosPJTitular a totalExclusivos, e depois as linhas dos transportes. Por fim saldo\n"
+             "(positivo a pagar, negativo a restituir), maximoQuotas, numeroQuotas (as quotas pagas: as\n"
+             "escolhidas, no máximo maximoQuotas) e valorQuota. Valores como 1234,56. Não altera a "
+             "declaração.\n"),
+         {},
+         1,
+         1,
+         &resumo},
+        {QStringLiteral("comparar"),
+         QStringLiteral("comparar CPF"),
+         QStringLiteral("compara os dois modelos numa declaração completa"),
+         QStringLiteral(
+             "Para uma declaração completa, o que cada modelo dá:\n"
+             "  completa<TAB>a restituir<TAB>a pagar\n"
+             "  simplificada<TAB>a restituir<TAB>a pagar\n"
+             "  mais-favoravel<TAB>completa|simplificada\n"
+             "A simplificada só é a mais favorável quando dá estritamente mais. Nada é convertido.\n"),
+         {},
+         1,
+         1,
+         &comparar},
+        {QStringLiteral("converter"),
+         QStringLiteral("converter CPF [--continuar] [--sem-compensar]"),
+         QStringLiteral("troca o modelo da declaração (completa <-> simplificada)"),
+         QStringLiteral(
+             "Troca o modelo da declaração; o próprio comando é a confirmação. Escreve CPF<TAB>modelo novo.\n"
+             "Uma declaração retificadora só é convertida com --continuar; uma completa com prejuízo da\n"
+             "atividade rural, só com --sem-compensar (o prejuízo deixa de ser compensado). Sem a opção, a\n"
+             "pergunta vai para a saída de erros, nada muda e o código de saída é 1.\n"
+             "A declaração convertida deve ser gravada para entrega de novo.\n"),
+         {QStringLiteral("--continuar"), QStringLiteral("--sem-compensar")},
+         1,
+         1,
+         &converter},
+        {QStringLiteral("quotas"),
+         QStringLiteral("quotas CPF N"),
+         QStringLiteral("escolhe o número de quotas do imposto a pagar"),
+         QStringLiteral(
+             "Guarda o número de quotas do saldo a pagar, como as telas de resumo: 0 ou menos vira 1, mais\n"
+             "que o permitido vira o máximo (com a mensagem na saída de erros). Escreve numeroQuotas e\n"
+             "valorQuota. Uma declaração sem saldo a pagar é recusada (código 1).\n"),
+         {},
+         2,
+         2,
+         &quotas},
+        {QStringLiteral("conta"),
+         QStringLiteral("conta CPF BANCO AGENCIA DV_AGENCIA CONTA DV_CONTA"),
+         QStringLiteral("guarda a conta bancária da restituição"),
+         QStringLiteral(
+             "Guarda a conta para a restituição, conferida como no diálogo \"Dados da Restituição\": o\n"
+             "banco com 3 dígitos, da tabela de bancos; agência até 5, DV 1; conta até 13, DV até 2.\n"
+             "Recusa (código 1) uma declaração sem imposto a restituir; para um contribuinte que mora no\n"
+             "exterior a conta é a fixa do Banco do Brasil em Nova York, guardada com o aviso (código 1).\n"
+             "Use \"\" para um DV vazio.\n"),
+         {},
+         6,
+         6,
+         &conta},
         {QStringLiteral("tabela"),
          QStringLiteral("tabela NOME"),
          QStringLiteral("lista uma tabela de códigos"),

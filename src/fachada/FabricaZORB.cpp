@@ -1,6 +1,9 @@
 #include "fachada/FabricaZORB.h"
 
 #include "fachada/FachadaZORB.h"
+#include "model/CalculosResumo.h"
+#include "model/DeclaracaoCompleta.h"
+#include "model/DeclaracaoSimplificada.h"
 #include "store/CadastrosXML.h"
 #include "store/RepositorioZORBXML.h"
 #include "tables/CadastroTabelas.h"
@@ -38,6 +41,28 @@ std::shared_ptr<FachadaZORB> FabricaZORB::obterFachada() {
         fachada = montar();
     }
     return fachada;
+}
+
+bool FabricaZORB::importarDeclaracaoConjuge(const IdDeclaracao& conjuge, Conjuge& destino) {
+    auto repositorio = std::make_shared<RepositorioZORBXML>(TIni::obter()->PastaDados());
+    CadastrosDeclaracao cadastros = CadastrosXML::criar(repositorio);
+    repositorio->definirCadastros(cadastros);
+    // Opening a declaration without files would create them: only one on disk is read.
+    if (!repositorio->existeDeclaracao(conjuge)) {
+        return false;
+    }
+    const std::shared_ptr<Declaracao> declaracao = repositorio->recuperarDeclaracao(conjuge);
+    if (const auto* completa = dynamic_cast<const DeclaracaoCompleta*>(declaracao.get())) {
+        CalculosResumoCompleta resumo;
+        resumo.preencher(*completa);
+        preencherConjuge(destino, resumo);
+    } else if (const auto* simplificada = dynamic_cast<const DeclaracaoSimplificada*>(declaracao.get())) {
+        CalculosResumoSimples resumo;
+        resumo.preencher(*simplificada);
+        preencherConjuge(destino, resumo);
+    }
+    repositorio->fecharDeclaracao();
+    return true;
 }
 
 void FabricaZORB::descartarFachada() {

@@ -3,7 +3,9 @@
 
 #include <memory>
 
+class Conjuge;
 class FachadaZORB;
+class IdDeclaracao;
 
 class FabricaZORB {
 public:
@@ -15,4 +17,10 @@ public:
 
     // Drops the facade of the run (program end; tests that need a fresh one).
     static void descartarFachada();
+
+    // Fills the spouse ficha from the spouse's own declaration of the data folder (preencherConjuge),
+    // read by a store of its own that changes nothing, so the declaration open in the facade stays
+    // open and untouched. False when the data folder holds no such declaration; the store's error when
+    // it cannot be read.
+    static bool importarDeclaracaoConjuge(const IdDeclaracao& conjuge, Conjuge& destino);
 };

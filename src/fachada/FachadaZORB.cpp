@@ -55,6 +55,32 @@ bool FachadaZORB::preencherTransporte(CalculosTransporte& transporte) {
     return true;
 }
 
+bool FachadaZORB::preencherResumoCompleta(CalculosResumoCompleta& resumo) {
+    const auto declaracao = std::dynamic_pointer_cast<DeclaracaoCompleta>(recuperarDeclaracao(resumo.id));
+    if (!declaracao) {
+        return false;
+    }
+    resumo.preencher(*declaracao);
+    return true;
+}
+
+bool FachadaZORB::preencherResumoSimplificada(CalculosResumoSimples& resumo) {
+    const auto declaracao = std::dynamic_pointer_cast<DeclaracaoSimplificada>(recuperarDeclaracao(resumo.id));
+    if (!declaracao) {
+        return false;
+    }
+    resumo.preencher(*declaracao);
+    return true;
+}
+
+std::optional<ComparacaoModelos> FachadaZORB::compararModelos(const IdDeclaracao& id) {
+    const auto declaracao = std::dynamic_pointer_cast<DeclaracaoCompleta>(recuperarDeclaracao(id));
+    if (!declaracao) {
+        return std::nullopt;
+    }
+    return declaracao->compararModelos();
+}
+
 std::shared_ptr<Declaracao> FachadaZORB::recuperarDeclaracao(const IdDeclaracao& id) {
     return m_declaracoes->recuperarDeclaracao(id);
 }

@@ -8,11 +8,14 @@
 #include "base/ColecaoIdDeclaracoes.h"
 #include "base/IdDeclaracao.h"
 #include "model/CadastrosDeclaracao.h"
+#include "model/CalculosResumo.h"
 #include "model/CalculosTransporte.h"
+#include "model/DeclaracaoCompleta.h"
 #include "tables/IIteratorTabela.h"
 #include "util/IConsultaTabelas.h"
 
 #include <memory>
+#include <optional>
 
 class CadastroTabelas;
 class Declaracao;
@@ -79,6 +82,16 @@ public:
     // (whose statements reach its exempt and exclusively-taxed fichas instead) leaves it untouched.
     // True when filled.
     bool preencherTransporte(CalculosTransporte& transporte);
+
+    // ---- The summaries of the tax ----
+    // Fill every line for the declaration of resumo.id when it follows the summary's model, and leave
+    // the object untouched otherwise. True when filled.
+    bool preencherResumoCompleta(CalculosResumoCompleta& resumo);
+    bool preencherResumoSimplificada(CalculosResumoSimples& resumo);
+
+    // ---- The comparison of models before a complete declaration is written ----
+    // What each model gives for a complete declaration; none for a simplified one.
+    std::optional<ComparacaoModelos> compararModelos(const IdDeclaracao& id);
 
     // ---- The counts of dependents and alimony beneficiaries with education expenses ----
     // 0 on a simplified declaration, which has none.

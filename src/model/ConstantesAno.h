@@ -47,6 +47,15 @@ inline constexpr Moeda ToleranciaLimite = 0.001;
 inline constexpr double FracaoDescontoSimplificado = 0.20;
 inline constexpr Moeda LimiteDescontoSimplificado = 9400.00;
 
+// ---- The balance to pay ----
+// It may be split in up to six instalments (quotas) of at least 50,00 reais each.
+inline constexpr int MaximoQuotas = 6;
+inline constexpr Moeda ValorMinimoQuota = 50.00;
+// No DARF collects less than this, in reais.
+inline constexpr Moeda ValorMinimoDARF = 10.00;
+// A balance to pay of at least this, in reais, may be scheduled for payment over the Internet.
+inline constexpr Moeda ValorMinimoAgendamento = 10.00;
+
 // An amount under a limit compared with the tolerance: the amount itself when it exceeds the limit
 // by at most ToleranciaLimite, else the limit.
 inline constexpr long double limitado(long double valor, long double limite) {

@@ -6,6 +6,8 @@
 #include "model/FichaInformacoesObrigatorias.h"
 #include "util/TClasseStr.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <type_traits>
 
@@ -115,6 +117,166 @@ Moeda Declaracao::impostoTabela(Moeda base) {
     const long double aliquota = superior ? AliquotaFaixaSuperior : AliquotaFaixaIntermediaria;
     const long double parcela = superior ? ParcelaDeduzirFaixaSuperior : ParcelaDeduzirFaixaIntermediaria;
     return TClasseStr::truncarDuasCasas(static_cast<double>(static_cast<long double>(base) * aliquota - parcela));
+}
+
+namespace {
+Moeda truncado(long double valor) { return TClasseStr::truncarDuasCasas(static_cast<double>(valor)); }
+
+// The account abroad into which the refunds of taxpayers living abroad are paid.
+const QString BancoRestituicaoExterior = QStringLiteral("001");
+const QString AgenciaRestituicaoExterior = QStringLiteral("0686");
+const QString DVAgenciaRestituicaoExterior = QStringLiteral("6");
+} // namespace
+
+Declaracao::CalculoUnico::CalculoUnico(const Declaracao& declaracao) : m_declaracao(declaracao) {
+    ++m_declaracao.m_calculosAtivos;
+}
+
+Declaracao::CalculoUnico::~CalculoUnico() {
+    if (--m_declaracao.m_calculosAtivos == 0) {
+        m_declaracao.m_linhas.fill(std::nullopt);
+        m_declaracao.m_transportes.reset();
+    }
+}
+
+Moeda Declaracao::impostoRetidoFonte() const {
+    return truncado(static_cast<long double>(impostoRetidoPJ(TipoRendPJ::Titular)) +
+                    impostoRetidoPJ(TipoRendPJ::Dependentes));
+}
+
+Moeda Declaracao::baseCalculo() const {
+    return linha(Linha::BaseCalculo, [this] {
+        const Moeda base = truncado(static_cast<long double>(totalRendimentosTributaveis()) - totalDeducoes());
+        return base > 0 ? base : 0;
+    });
+}
+
+Moeda Declaracao::saldo() const {
+    return truncado(static_cast<long double>(impostoDevido()) - impostoPago());
+}
+
+Moeda Declaracao::impostoAPagar() const {
+    const Moeda s = saldo();
+    return s > 0 ? s : 0;
+}
+
+Moeda Declaracao::impostoARestituir() const {
+    const Moeda s = saldo();
+    return s < 0 ? -s : 0;
+}
+
+Moeda Declaracao::rendimentosPJ(TipoRendPJ tipo) const {
+    return truncado(m_cadastros.rendPJ->totalRendimentos(id(), tipo));
+}
+
+Moeda Declaracao::impostoRetidoPJ(TipoRendPJ tipo) const {
+    return truncado(m_cadastros.rendPJ->totalImpostoRetido(id(), tipo));
+}
+
+Moeda Declaracao::resultadoTributavelAR() const {
+    return truncado(m_cadastros.origens.resultadoRural->resultadoTributavelAR(id()));
+}
+
+Moeda Declaracao::resultadoAtividadeRuralTributavel() const {
+    const Moeda rural = resultadoTributavelAR();
+    return rural > 0 ? rural : 0;
+}
+
+CalculosTransporte Declaracao::transportes() const {
+    if (m_calculosAtivos > 0 && m_transportes) {
+        return *m_transportes;
+    }
+    CalculosTransporte transporte;
+    transporte.id = id();
+    transporte.calcular(m_cadastros.origens);
+    if (m_calculosAtivos > 0) {
+        m_transportes = transporte;
+    }
+    return transporte;
+}
+
+Moeda Declaracao::impostoMoedaEspecie() const {
+    return m_cadastros.origens.variacaoCambial->transportesVariacaoCambial(id()).impostoEspecie;
+}
+
+int Declaracao::maximoQuotasDoSaldo(Moeda saldo) {
+    using namespace ConstantesAno;
+    if (saldo <= 0) {
+        return 0;
+    }
+    // Whole cents, so that a balance of 100,00 splits in two quotas of 50,00 whatever its binary form.
+    const auto centavos = static_cast<long long>(std::llround(static_cast<long double>(saldo) * 100));
+    const auto minimo = static_cast<long long>(std::llround(static_cast<long double>(ValorMinimoQuota) * 100));
+    if (centavos < minimo) {
+        return 1;
+    }
+    for (int n = MaximoQuotas; n > 1; --n) {
+        // The integer part of the quota, in whole reais, is at least the minimum.
+        if (centavos >= minimo * n) {
+            return n;
+        }
+    }
+    return 1;
+}
+
+int Declaracao::maximoQuotas() const { return maximoQuotasDoSaldo(saldo()); }
+
+int Declaracao::numeroQuotasEfetivo() const {
+    const int maximo = maximoQuotas();
+    if (maximo == 0) {
+        return 0;
+    }
+    return std::clamp(m_numeroQuotas, 1, maximo);
+}
+
+Moeda Declaracao::valorQuota() const {
+    const Moeda s = saldo();
+    if (s <= 0) {
+        return 0;
+    }
+    const int quotas = std::max(numeroQuotasEfetivo(), 1);
+    return truncado(static_cast<long double>(s) / quotas);
+}
+
+bool Declaracao::quotaPermiteDARF() const {
+    // In whole cents, so that a quota of exactly 10,00 is allowed.
+    return std::llround(static_cast<long double>(valorQuota()) * 100) >=
+           std::llround(static_cast<long double>(ConstantesAno::ValorMinimoDARF) * 100);
+}
+
+bool Declaracao::escolherNumeroQuotas(int quotas) {
+    const int maximo = std::max(maximoQuotas(), 1);
+    const bool cortado = quotas > maximo;
+    m_numeroQuotas = std::clamp(quotas, 1, maximo);
+    return cortado;
+}
+
+bool Declaracao::restituicaoNoExterior() const {
+    const auto contribuinte = m_cadastros.daFicha<FichaContribuinte>().recuperar(id());
+    return contribuinte && contribuinte->endereco().noExterior();
+}
+
+void Declaracao::definirContaRestituicaoExterior() {
+    m_informacoesBancarias.limpar();
+    m_informacoesBancarias.setCodigoBanco(BancoRestituicaoExterior);
+    m_informacoesBancarias.setCodigoAgencia(AgenciaRestituicaoExterior);
+    m_informacoesBancarias.setDVAgencia(DVAgenciaRestituicaoExterior);
+}
+
+Declaracao::ContaRestituicao Declaracao::ajustarContaRestituicao() {
+    if (impostoARestituir() <= 0) {
+        m_informacoesBancarias.limpar();
+        return ContaRestituicao::SemRestituicao;
+    }
+    if (restituicaoNoExterior()) {
+        definirContaRestituicaoExterior();
+        return ContaRestituicao::Exterior;
+    }
+    if (m_informacoesBancarias.codigoBanco() == BancoRestituicaoExterior &&
+        m_informacoesBancarias.codigoAgencia() == AgenciaRestituicaoExterior) {
+        m_informacoesBancarias.limpar();
+    }
+    return ContaRestituicao::Informada;
 }
 
 Moeda Declaracao::totalBensAnoAnterior() const {

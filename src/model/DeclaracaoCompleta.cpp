@@ -48,18 +48,23 @@ Moeda DeclaracaoCompleta::totalPagamentosInstrucao() const {
     return pagamentos().totalPorCodigoNaoNegativo(id(), CodigoPagamento::InstrucaoDependentes);
 }
 
+Moeda DeclaracaoCompleta::rendimentosPF() const {
+    return truncado(cadastros().daFicha<FichaRendPF, CadastroRendimentosPFExterior>().totalRendPF(id()));
+}
+
+Moeda DeclaracaoCompleta::rendimentosExterior() const {
+    return truncado(cadastros().daFicha<FichaRendPF, CadastroRendimentosPFExterior>().totalRendExterior(id()));
+}
+
 Moeda DeclaracaoCompleta::totalRendimentosTributaveis() const {
-    const CadastrosDeclaracao& fichas = cadastros();
-    auto& rendPF = fichas.daFicha<FichaRendPF, CadastroRendimentosPFExterior>();
-    const Moeda rural = truncado(fichas.origens.resultadoRural->resultadoTributavelAR(id()));
-    long double total = truncado(fichas.rendPJ->totalRendimentos(id(), TipoRendPJ::Titular));
-    total += truncado(fichas.rendPJ->totalRendimentos(id(), TipoRendPJ::Dependentes));
-    total += truncado(rendPF.totalRendPF(id()));
-    total += truncado(rendPF.totalRendExterior(id()));
-    if (rural > 0) {
-        total += rural;
-    }
-    return truncado(total);
+    return linha(Linha::RendimentosTributaveis, [this] {
+        long double total = rendimentosPJ(TipoRendPJ::Titular);
+        total += rendimentosPJ(TipoRendPJ::Dependentes);
+        total += rendimentosPF();
+        total += rendimentosExterior();
+        total += resultadoAtividadeRuralTributavel();
+        return truncado(total);
+    });
 }
 
 Moeda DeclaracaoCompleta::deducaoPrevidenciaOficial() const {
@@ -96,25 +101,114 @@ Moeda DeclaracaoCompleta::deducaoLivroCaixa() const {
 }
 
 Moeda DeclaracaoCompleta::deducaoPrevidenciaPrivada() const {
-    return pagamentos().deducaoPrevidenciaPrivada(id(), totalRendimentosTributaveis());
+    return linha(Linha::PrevidenciaPrivada, [this] {
+        return pagamentos().deducaoPrevidenciaPrivada(id(), totalRendimentosTributaveis());
+    });
 }
 
 Moeda DeclaracaoCompleta::totalDeducoes() const {
-    long double total = 0;
-    for (const Moeda deducao : {deducaoPrevidenciaOficial(), deducaoDependentes(), deducaoInstrucao(), deducaoMedicas(),
-                                deducaoPensao(), deducaoLivroCaixa(), deducaoPrevidenciaPrivada()}) {
-        total += deducao;
-    }
-    return truncado(total);
-}
-
-Moeda DeclaracaoCompleta::baseCalculo() const {
-    const Moeda base = truncado(static_cast<long double>(totalRendimentosTributaveis()) - totalDeducoes());
-    return base > 0 ? base : 0;
+    return linha(Linha::TotalDeducoes, [this] {
+        long double total = 0;
+        for (const Moeda deducao : {deducaoPrevidenciaOficial(), deducaoDependentes(), deducaoInstrucao(), deducaoMedicas(),
+                                    deducaoPensao(), deducaoLivroCaixa(), deducaoPrevidenciaPrivada()}) {
+            total += deducao;
+        }
+        return truncado(total);
+    });
 }
 
 Moeda DeclaracaoCompleta::deducaoIncentivo() const {
     return pagamentos().deducaoIncentivo(id(), impostoTabela(baseCalculo()));
+}
+
+Moeda DeclaracaoCompleta::impostoDevido() const {
+    return linha(Linha::ImpostoDevido, [this] {
+        return truncado(static_cast<long double>(impostoTabela(baseCalculo())) - deducaoIncentivo());
+    });
+}
+
+Moeda DeclaracaoCompleta::impostoSemExterior() const {
+    return linha(Linha::ImpostoSemExterior, [this] {
+        const Moeda rendimentos =
+            truncado(static_cast<long double>(totalRendimentosTributaveis()) - rendimentosExterior());
+        const Moeda previdenciaPrivada = truncado(ConstantesAno::limitado(
+            deducaoPrevidenciaPrivada(), CadastroPagamentos::limitePrevidenciaPrivada(rendimentos)));
+        long double deducoes = 0;
+        for (const Moeda deducao : {deducaoPrevidenciaOficial(), deducaoDependentes(), deducaoInstrucao(), deducaoMedicas(),
+                                    deducaoPensao(), deducaoLivroCaixa(), previdenciaPrivada}) {
+            deducoes += deducao;
+        }
+        const Moeda base = truncado(static_cast<long double>(rendimentos) - truncado(deducoes));
+        const Moeda tabela = impostoTabela(base);
+        return truncado(static_cast<long double>(tabela) - pagamentos().deducaoIncentivo(id(), tabela));
+    });
+}
+
+Moeda DeclaracaoCompleta::limiteImpostoExterior() const {
+    const Moeda limite = truncado(static_cast<long double>(impostoDevido()) - impostoSemExterior());
+    return limite > 0 ? limite : 0;
+}
+
+Moeda DeclaracaoCompleta::impostoPagoExteriorAceito() const {
+    const Moeda pago = truncado(m_impostoPagoExterior);
+    const Moeda limite = limiteImpostoExterior();
+    return pago > limite ? limite : pago;
+}
+
+Moeda DeclaracaoCompleta::carneLeao() const {
+    return truncado(cadastros().daFicha<FichaRendPF, CadastroRendimentosPFExterior>().totalCarneLeao(id()));
+}
+
+Moeda DeclaracaoCompleta::impostoPago() const {
+    return linha(Linha::ImpostoPago, [this] {
+        long double total = impostoRetidoPJ(TipoRendPJ::Titular);
+        total += impostoRetidoPJ(TipoRendPJ::Dependentes);
+        total += impostoPagoExteriorAceito();
+        total += m_impostoComplementar;
+        total += carneLeao();
+        return truncado(total);
+    });
+}
+
+Moeda DeclaracaoCompleta::totalRendimentosIsentos() const {
+    return truncado(cadastros().daFicha<FichaRendIsentos, CadastroRendIsentosNaoTributaveis>().total(id()));
+}
+
+Moeda DeclaracaoCompleta::totalTributacaoExclusiva() const {
+    return truncado(cadastros().daFicha<FichaRendTribExclusiva, CadastroRendTribExclusiva>().total(id()));
+}
+
+ComparacaoModelos DeclaracaoCompleta::compararModelos() const {
+    using namespace ConstantesAno;
+    const CalculoUnico calculo(*this);
+    ComparacaoModelos comparacao;
+    comparacao.completa = {impostoARestituir(), impostoAPagar()};
+
+    auto& rural = *cadastros().resultadoAR;
+    const IdDeclaracao& ident = id();
+    long double prejuizo = static_cast<long double>(rural.brasil().prejuizoExercicioAnterior(ident)) +
+                           rural.exterior().prejuizoExercicioAnterior(ident);
+    const long double arbitrado =
+        static_cast<long double>(rural.brasil().arbitramento(ident)) + rural.exterior().arbitramento(ident);
+    const long double aposCompensacao = static_cast<long double>(rural.brasil().resultadoAposCompensacao(ident)) +
+                                        rural.exterior().resultadoAposCompensacao(ident);
+    if (arbitrado < aposCompensacao) {
+        prejuizo = 0;
+    }
+
+    const long double rendimentos = static_cast<long double>(totalRendimentosTributaveis()) + prejuizo;
+    const Moeda base = rendimentos * FracaoDescontoSimplificado > LimiteDescontoSimplificado
+                           ? truncado(rendimentos - LimiteDescontoSimplificado)
+                           : truncado(rendimentos * (1 - FracaoDescontoSimplificado));
+    const Moeda pagoSimplificada = truncado(static_cast<long double>(impostoPago()) - impostoPagoExteriorAceito());
+    const Moeda saldoSimplificada = truncado(static_cast<long double>(impostoTabela(base)) - pagoSimplificada);
+    if (saldoSimplificada > 0) {
+        comparacao.simplificada.pagar = saldoSimplificada;
+    } else {
+        comparacao.simplificada.restituir = saldoSimplificada < 0 ? -saldoSimplificada : 0;
+    }
+    comparacao.simplificadaMaisFavoravel = comparacao.simplificada.liquido() > comparacao.completa.liquido();
+    return comparacao;
 }
 
 void DeclaracaoCompleta::verificarInstrucao(ListaPendencias& lista) const {

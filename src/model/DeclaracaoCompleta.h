@@ -14,6 +14,21 @@ struct FichaImpostoPago {
     };
 };
 
+// What each model gives for one declaration: its refund and its tax to pay.
+struct ResultadoModelo {
+    Moeda restituir = 0;
+    Moeda pagar = 0;
+    // The refund less the tax to pay: the larger, the better for the taxpayer.
+    long double liquido() const { return static_cast<long double>(restituir) - pagar; }
+};
+
+struct ComparacaoModelos {
+    ResultadoModelo completa;
+    ResultadoModelo simplificada;
+    // True only when the simplified model gives strictly more.
+    bool simplificadaMaisFavoravel = false;
+};
+
 class DeclaracaoCompleta : public Declaracao {
 public:
     using Declaracao::Declaracao;
@@ -50,7 +65,10 @@ public:
 
     // The holder's and the dependents' income from legal entities, the year's income from individuals
     // and from abroad, and the rural result when it is positive.
-    Moeda totalRendimentosTributaveis() const;
+    Moeda totalRendimentosTributaveis() const override;
+    // The year's income from individuals and from abroad, each truncated.
+    Moeda rendimentosPF() const;
+    Moeda rendimentosExterior() const;
 
     // The deductions, in the order they are added up.
     // Official social security: of the statements of legal entities and of the monthly income.
@@ -66,12 +84,34 @@ public:
     Moeda deducaoLivroCaixa() const;
     // Private pension and FAPI (codes "06" and "07") within 12% of the taxable income.
     Moeda deducaoPrevidenciaPrivada() const;
-    Moeda totalDeducoes() const;
+    Moeda totalDeducoes() const override;
 
-    // The taxable income less the deductions; 0 when negative.
-    Moeda baseCalculo() const;
     // Incentive donations (codes "08", "09" and "10") within 6% of the tax of the table on the base.
     Moeda deducaoIncentivo() const;
+    // The tax of the table on the base less the incentive deduction.
+    Moeda impostoDevido() const override;
+
+    // The credit for tax paid abroad. The tax the declaration would owe without its income from
+    // abroad (the private pension limit taken again on the smaller income); the tax due beyond it is
+    // the most that tax paid abroad can offset; the credit is the tax paid abroad within that limit.
+    Moeda impostoSemExterior() const;
+    Moeda limiteImpostoExterior() const;
+    Moeda impostoPagoExteriorAceito() const;
+
+    // The year's carnê-leão.
+    Moeda carneLeao() const;
+    // Tax withheld, the credit for tax paid abroad, the complementary tax and the carnê-leão.
+    Moeda impostoPago() const override;
+
+    // What the simplified model would give on the same data. Its taxable income is the complete one's
+    // plus the previous years' rural losses (unless the arbitrated result is the smaller), its tax paid
+    // the complete one's without the credit for tax paid abroad, which the simplified model does not
+    // take.
+    ComparacaoModelos compararModelos() const;
+
+    // The exempt and the exclusively-taxed fichas, with the values carried into them.
+    Moeda totalRendimentosIsentos() const override;
+    Moeda totalTributacaoExclusiva() const override;
 
 protected:
     void verificarPropria(EtapaPropria etapa, ListaPendencias& lista) override;

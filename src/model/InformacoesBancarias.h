@@ -20,6 +20,14 @@ public:
     const QString& dvContaCorrente() const { return m_dvContaCorrente; }
     void setDVContaCorrente(const QString& dv) { m_dvContaCorrente = dv; }
 
+    // The account for a refund, as the "Dados da Restituição" dialog takes it: EErroZorb "O código do
+    // banco deve ter 3 dígitos" when the bank is not three digits, "Código de Banco Inválido" when it
+    // is not in the table of banks; agency up to 5 characters with a check digit of 1, account up to
+    // 13 with a check digit of up to 2.
+    static void validarRestituicao(const InformacoesBancarias& conta);
+    // The bank's part of that check.
+    static void validarBanco(const QString& codigo);
+
     // Empties all five fields.
     void limpar() { *this = InformacoesBancarias(); }
 

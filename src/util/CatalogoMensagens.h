@@ -65,6 +65,22 @@ inline constexpr QStringView ErroChecksum = u"Erro de checksum ao ler o arquivo 
 inline constexpr QStringView ErroEscrita = u"Erro de escrita no arquivo %s";
 inline constexpr QStringView MetodoInvalidoRepositorio = u"Chamada de método ínvalido em repositório (%s)";
 
+// The balance: instalments, refund, DARF.
+inline constexpr QStringView LimiteQuotas =
+    u"O imposto de valor igual ou superior a R$ 100,00 poderá ser pago em até 6 (seis) quotas, desde que cada "
+    u"uma não seja inferior a R$ 50,00.";
+// Shown with its "%%" as one percent sign.
+inline constexpr QStringView JurosSelic =
+    u"O pagamento da 1a. quota ou quota única até a data de vencimento não sofre qualquer acréscimo. Nas "
+    u"demais quotas, mesmo se recolhidas no prazo legal, serão acrescidos juros SELIC calculados de "
+    u"01/05/2003 até o mês anterior ao do pagamento e 1%% no mês do pagamento.";
+inline constexpr QStringView RestituicaoExterior =
+    u"Os declarantes no exterior receberão sua restituição por meio da Agência Nova York do Banco do "
+    u"Brasil.%lBanco 001%lAgência 0686 DV 6";
+inline constexpr QStringView DARFMinimo =
+    u"É vedado o recolhimento de tributos e contribuições administrados pela Secretaria da Tavrel cujo valor "
+    u"total seja inferior a R$10,00.";
+
 // The formatter itself.
 inline constexpr QStringView ArgumentoFmtMsgErrInvalido = u"Argumento de formatação da função FmtMsgErr inválido";
 

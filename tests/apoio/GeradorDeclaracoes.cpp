@@ -7,6 +7,7 @@
 #include "model/Bem.h"
 #include "model/Contribuinte.h"
 #include "model/Dependente.h"
+#include "model/Pagamento.h"
 #include "model/RendPJ.h"
 #include "model/Divida.h"
 #include "model/Ordenacao.h"
@@ -163,6 +164,34 @@ IdDeclaracao gerar(FachadaZORB& f, int numero, int bens, int dividas, int rendim
     }
     f.dividas().salvar(id);
     gerarRendimentos(f, id, rendimentos);
+    f.fecharDeclaracao();
+    return id;
+}
+
+IdDeclaracao gerarCheia(FachadaZORB& f, int numero, int n) {
+    const IdDeclaracao id = gerar(f, numero, n, n, n);
+    f.recuperarDeclaracao(id);
+    f.dependentes().recuperar(id, Ordenacao::Arquivo);
+    for (int i = 0; i < n; ++i) {
+        auto d = std::make_shared<Dependente>();
+        d->setCodigo(QStringLiteral("21"));
+        d->setCPF(cpf(6000 + i));
+        d->setNome(QStringLiteral("Dependente Exemplo %1 da Silva").arg(i + 1));
+        d->setDataNascimento(QDate(1990 + i % 12, 1 + i % 12, 1 + i % 28));
+        f.dependentes().incluir(id, d);
+    }
+    f.dependentes().salvar(id);
+    f.pagamentos().recuperar(id, Ordenacao::Arquivo);
+    for (int i = 0; i < n; ++i) {
+        auto p = std::make_shared<Pagamento>();
+        p->setCodigo(QStringLiteral("%1").arg(1 + i % 10, 2, 10, QLatin1Char('0')));
+        p->setNome(QStringLiteral("Beneficiário Exemplo %1").arg(i + 1));
+        p->setNIBeneficiario(QStringLiteral("11222333000181"));
+        p->setValorPago(150.0 + 0.5 * (i % 101));
+        p->setValorDedutivel(i % 5 == 0 ? 10.0 : 0.0);
+        f.pagamentos().incluir(id, p);
+    }
+    f.pagamentos().salvar(id);
     f.fecharDeclaracao();
     return id;
 }

@@ -30,6 +30,10 @@ void preencherContribuinte(Contribuinte& contribuinte);
 // user typing them in would; the declaration is left closed.
 IdDeclaracao gerar(FachadaZORB& fachada, int numero, int bens, int dividas, int rendimentos = 0);
 
+// As gerar with n assets, n debts and n statements, then n dependents and n payments (of every
+// deductible code in turn): a declaration with n items in every list the tax reads.
+IdDeclaracao gerarCheia(FachadaZORB& fachada, int numero, int n);
+
 // Creates the declaration and saves it, as the new-declaration steps do, without filling any ficha.
 IdDeclaracao criar(FachadaZORB& fachada, int numero);
 

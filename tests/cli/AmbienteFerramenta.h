@@ -20,6 +20,7 @@
 #include "util/QStringGTest.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <ostream>
 
@@ -83,6 +84,25 @@ protected:
             zorb({QStringLiteral("nova"), cpf, nome,
                   completa ? QStringLiteral("--completa") : QStringLiteral("--simplificada")});
         ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    }
+
+    // The declaration file of the CPF with each top-level element of `secoes` put in place of the
+    // root's elements of the same name (or added), as a store would hold them.
+    void substituirSecoes(const QString& cpf, const QString& secoes) const {
+        const QByteArray caminho = QFile::encodeName(dec(cpf));
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file(caminho.constData()));
+        pugi::xml_node raiz = doc.document_element();
+        pugi::xml_document novas;
+        const QByteArray texto = QStringLiteral("<r>%1</r>").arg(secoes).toUtf8();
+        ASSERT_TRUE(novas.load_buffer(texto.constData(), static_cast<std::size_t>(texto.size())));
+        for (pugi::xml_node nova : novas.document_element().children()) {
+            while (pugi::xml_node velha = raiz.child(nova.name())) {
+                raiz.remove_child(velha);
+            }
+            raiz.append_copy(nova);
+        }
+        ASSERT_TRUE(doc.save_file(caminho.constData()));
     }
 
     // Backup copies gone and every file dated in the past, so that any write shows in a snapshot.

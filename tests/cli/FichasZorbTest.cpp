@@ -11,23 +11,6 @@ namespace {
 
 class FichasZorb : public AmbienteFerramenta {
 protected:
-    // The declaration created by the tool, its sections of these fichas replaced by the given ones.
-    void acrescentarSecoes(const QString& cpf, const QString& secoes) const {
-        const QByteArray caminho = QFile::encodeName(dec(cpf));
-        pugi::xml_document doc;
-        ASSERT_TRUE(doc.load_file(caminho.constData()));
-        pugi::xml_node raiz = doc.document_element();
-        for (const char* nome : {"RendsPJ", "RendsPF", "RendimentosIsento", "RendTribExclusiva", "Dependentes", "Pagamentos",
-                                 "Inventariante", "RendImpostoPago"}) {
-            while (pugi::xml_node velho = raiz.child(nome)) {
-                raiz.remove_child(velho);
-            }
-        }
-        const QByteArray novas = secoes.toUtf8();
-        ASSERT_TRUE(raiz.append_buffer(novas.constData(), static_cast<std::size_t>(novas.size())));
-        ASSERT_TRUE(doc.save_file(caminho.constData()));
-    }
-
     QStringList mostrar(const QString& cpf, const QString& ficha) const {
         const Resultado r = zorb({QStringLiteral("mostrar"), cpf, ficha});
         EXPECT_EQ(r.codigo, 0) << r.erros.toStdString();
@@ -66,7 +49,7 @@ const QString kSecoes = QStringLiteral(
 
 TEST_F(FichasZorb, ShowPrintsWhatEachFichaHoldsAndWritesNothing) {
     criar(CpfB, QStringLiteral("JOSE DA SILVA"), true);
-    acrescentarSecoes(CpfB, kSecoes);
+    substituirSecoes(CpfB, kSecoes);
     envelhecer();
     const Retrato antes = retrato(pasta(), Detalhe::Tudo);
 
@@ -124,7 +107,7 @@ TEST_F(FichasZorb, ShowRefusesAnUnknownFichaAndAnUnknownDeclaration) {
 
 TEST_F(FichasZorb, CheckListsTheIssuesOfTheseFichasInOrder) {
     criar(CpfB, QStringLiteral("JOSE DA SILVA"), true);
-    acrescentarSecoes(CpfB, kSecoes);
+    substituirSecoes(CpfB, kSecoes);
     const Resultado r = zorb({QStringLiteral("pendencias"), CpfB});
     EXPECT_EQ(r.codigo, 2);
     QStringList fichas;

@@ -279,9 +279,8 @@ TEST_F(Conjuge_, CommonAssetsAndTheSpousesModelLayTheAmountsOut) {
     EXPECT_TRUE(form->rbSimplificadaSim->isEnabled());
     EXPECT_TRUE(form->edBaseCalculo->isEnabled());
     EXPECT_TRUE(form->lbResultado->isEnabled());
-    // The import waits for the tax computation.
+    // The data folder holds no declaration of the spouse: nothing to import.
     EXPECT_FALSE(form->btImportar->isEnabled());
-    EXPECT_FALSE(form->btImportar->toolTip().isEmpty());
 
     struct Layout {
         RespostaSN modelo;
@@ -374,3 +373,39 @@ TEST_F(Conjuge_, NoCommonAssetsZeroesTheAmountsOnlyWhenConfirmed) {
 }
 
 } // namespace
+
+// The spouse's own declaration in the data folder: "Sim" to the common assets offers its figures,
+// read without closing the open declaration, whose typed data stay.
+TEST_F(Conjuge_, FiguresComeFromTheSpousesOwnDeclaration) {
+    IdDeclaracao doConjuge;
+    doConjuge.setCPF(kCpfValido);
+    doConjuge.setIdentificador(kCpfValido);
+    doConjuge.setNome(u"MARIA DA SILVA"_s);
+    doConjuge.setCompleta(false);
+    m_fachada->fecharDeclaracao();
+    m_fachada->recuperarDeclaracao(doConjuge);
+    m_fachada->salvarDeclaracao(doConjuge);
+    auto demais = m_fachada->rendImpostoPago().recuperar(doConjuge);
+    demais->setRendTribPFImpPago(30000);
+    demais->setImpComplementarPFImpPago(250);
+    demais->setRendTribIsenNTribPFImpPago(700);
+    m_fachada->rendImpostoPago().salvar(doConjuge);
+    m_fachada->fecharDeclaracao();
+    m_fachada->recuperarDeclaracao(m_id);
+
+    preparar(kCpfValido, RespostaSN::Nao);
+    form = ativar<TfmConjuge>();
+    m_dialogos->responder(BotaoDialogo::Sim);
+    clicar(form->rbBensComunsSim);
+    EXPECT_EQ(mensagens().value(0), TfmConjuge::PerguntaImportar);
+    EXPECT_EQ(conjuge().ehSimplificada(), RespostaSN::Sim);
+    EXPECT_DOUBLE_EQ(conjuge().baseCalculo(), 24000);
+    EXPECT_DOUBLE_EQ(conjuge().carneLeao(), 250);
+    EXPECT_DOUBLE_EQ(conjuge().rendIsentos(), 700);
+    EXPECT_EQ(form->edBaseCalculo->text(), u"24.000,00"_s);
+    EXPECT_TRUE(form->rbSimplificadaSim->isChecked());
+    EXPECT_TRUE(form->btImportar->isEnabled());
+    // The open declaration is still this one, and its file has the figures.
+    EXPECT_EQ(gravado().value(0), u"24000"_s);
+    EXPECT_EQ(m_fachada->recuperarDeclaracao(m_id)->id().cpf(), m_id.cpf());
+}

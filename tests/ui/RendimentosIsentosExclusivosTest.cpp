@@ -86,7 +86,7 @@ TEST_F(RendimentosIsentosForm, Line02ReceivesTheTotalOfTheExemptGainsWindow) {
         vista = true;
         EXPECT_EQ(janela->windowTitle(), QStringLiteral("Rendimentos Isentos/Não-tributáveis de Ganhos de Capital"));
         EXPECT_FALSE(janela->btAjuda->isEnabled());
-        EXPECT_FALSE(janela->btCalculadora->isEnabled());
+        EXPECT_TRUE(janela->btCalculadora->isEnabled());
         EXPECT_TRUE(janela->btOk->isEnabled());
         EXPECT_EQ(janela->lbTotalTransportado->text(), QStringLiteral("0,00"));
         // The offscreen platform has no window manager to activate the window.

@@ -311,8 +311,8 @@ TEST_F(JanelaPrincipal, FormularioCompartilhadoEFichaDaPendencia) {
 }
 
 // A form that asks for the change of model while it loads (the rural result of a simplified
-// declaration with a loss) has it run by the window once the load is over, from the first time it is
-// shown; the form stays on screen.
+// declaration with a loss) has it run by the window once the load is over: the declaration is
+// closed, converted and opened again in the complete model.
 TEST_F(JanelaPrincipal, MudancaDeModeloPedidaAoCarregarCorreDepoisDaCarga) {
     abrir(false);
     TFMPrincipal& j = janela();
@@ -320,24 +320,40 @@ TEST_F(JanelaPrincipal, MudancaDeModeloPedidaAoCarregarCorreDepoisDaCarga) {
     int pedidos = 0;
     int mensagensAoPedir = -1;
     m_resultadoAR->aoCarregar = [&](TfmTeste& form) {
-        ++pedidos;
-        emit form.mudancaModeloPedida();
-        mensagensAoPedir = static_cast<int>(m_dialogos->mensagens().size());
+        if (++pedidos == 1) {
+            emit form.mudancaModeloPedida();
+            mensagensAoPedir = static_cast<int>(m_dialogos->mensagens().size());
+        }
     };
+    m_dialogos->responder(BotaoDialogo::Ok);
     j.clicarNo(no(QStringLiteral("Apuração do Resultado - Exterior")));
     ASSERT_EQ(pedidos, 1);
     EXPECT_EQ(mensagensAoPedir, 0) << "nothing runs inside the form's load";
     QApplication::processEvents();
-    ASSERT_EQ(m_dialogos->mensagens().size(), 1);
-    EXPECT_TRUE(m_dialogos->mensagens().first().contains(QStringLiteral("ainda não está disponível")));
-    EXPECT_EQ(j.fichaAtual(), m_resultadoAR.data());
-    EXPECT_TRUE(m_resultadoAR->isVisible());
+    ASSERT_EQ(m_dialogos->mensagens().size(), 2);
+    EXPECT_EQ(m_dialogos->mensagens().last(),
+              QStringLiteral("Os dados da Declaração Simplificada foram transferidos para a Declaração Completa."));
+    ASSERT_TRUE(j.declaracao().has_value());
+    EXPECT_TRUE(j.declaracao()->completa());
+    EXPECT_TRUE(FabricaZORB::obterFachada()->procurarIdDeclaracao(kCpf)->completa());
+}
 
-    j.clicarNo(no(QStringLiteral("Apuração do Resultado - Brasil")));
-    QApplication::processEvents();
-    EXPECT_EQ(pedidos, 2);
-    EXPECT_EQ(m_dialogos->mensagens().size(), 2);
-    EXPECT_TRUE(j.declaracao().has_value()) << "the declaration stays open, unchanged";
+// The menu command converts the open declaration (the command is confirmed first); cancelled, the
+// declaration is opened again as it was.
+TEST_F(JanelaPrincipal, ConverterDeclaracaoPeloMenu) {
+    abrir(true);
+    TFMPrincipal& j = janela();
+    EXPECT_TRUE(j.acao(QStringLiteral("miConverter"))->isEnabled());
+    m_dialogos->responder(BotaoDialogo::Cancelar);
+    j.acao(QStringLiteral("miConverter"))->trigger();
+    ASSERT_TRUE(j.declaracao().has_value());
+    EXPECT_TRUE(j.declaracao()->completa());
+
+    m_dialogos->responder(BotaoDialogo::Ok);
+    j.acao(QStringLiteral("miConverter"))->trigger();
+    ASSERT_TRUE(j.declaracao().has_value());
+    EXPECT_FALSE(j.declaracao()->completa());
+    EXPECT_EQ(j.acao(QStringLiteral("miConverter"))->text(), QStringLiteral("Converter declaração  para Completa"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "ui/campos/TGradeMensal.h"
 
+#include "ui/calculadora/TransporteCalculadora.h"
 #include "ui/campos/CabecalhoGrade.h"
 #include "ui/campos/PinturaGrade.h"
 #include "ui/campos/ValidadorMoeda.h"
@@ -289,6 +290,9 @@ TGradeMensal::TGradeMensal(const Estrutura& estrutura, const QStringList& legend
 
     recarregar();
     setCurrentCell(0, primeiraColuna());
+    TransporteCalculadora::aceitarEm(this, [this](const QModelIndex& celula, const QString& texto) {
+        definirTexto(celula.row() + 1, celula.column(), texto);
+    });
 }
 
 TGradeMensal::~TGradeMensal() {
@@ -613,13 +617,17 @@ bool TGradeMensal::posicionar(int mes, int coluna) {
 }
 
 bool TGradeMensal::definirValor(int mes, int coluna, Moeda valor) {
+    // As the user would type it: "," decimals, no separators of thousands; the leaving step cuts it
+    // to cents.
+    return definirTexto(mes, coluna, QString::number(valor, 'f', 4).replace(u'.', u','));
+}
+
+bool TGradeMensal::definirTexto(int mes, int coluna, const QString& texto) {
     if (!posicionar(mes, coluna)) {
         return false;
     }
     fecharEditor();
-    // As the user would type it: "," decimals, no separators of thousands; the leaving step cuts it
-    // to cents.
-    item(mes - 1, coluna)->setText(QString::number(valor, 'f', 4).replace(u'.', u','));
+    item(mes - 1, coluna)->setText(texto);
     return confirmarCelula();
 }
 

@@ -26,6 +26,8 @@
 //   the totals read again and celulaGravada emitted.
 // A refused value keeps the focus in its cell and stores nothing; a cell left unchanged stores
 // nothing either.
+//
+// The calculator's value dropped on a typed cell is written into it and stored the same way.
 
 #include "util/Tipos.h"
 
@@ -137,6 +139,8 @@ public:
     // Writes the value into the cell as if typed, then leaves it; false when it was refused (the
     // cell keeps it and the focus) or the current cell could not be left.
     bool definirValor(int mes, int coluna, Moeda valor);
+    // The same with a text, as typed (the calculator's value dropped on a cell comes this way).
+    bool definirTexto(int mes, int coluna, const QString& texto);
 
     // The current cell; 0 for both when there is none.
     int mesAtual() const;

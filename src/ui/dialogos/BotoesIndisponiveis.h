@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QString>
 
-enum class Indisponivel { Ajuda, Impressao, Calculadora, Importacao };
+enum class Indisponivel { Ajuda, Impressao, Importacao };
 
 inline void marcarIndisponivel(QPushButton* botao, Indisponivel motivo) {
     botao->setEnabled(false);
@@ -14,9 +14,6 @@ inline void marcarIndisponivel(QPushButton* botao, Indisponivel motivo) {
         break;
     case Indisponivel::Impressao:
         botao->setToolTip(QStringLiteral("A impressão ainda não está disponível nesta versão."));
-        break;
-    case Indisponivel::Calculadora:
-        botao->setToolTip(QStringLiteral("A calculadora ainda não está disponível nesta versão."));
         break;
     case Indisponivel::Importacao:
         botao->setToolTip(QStringLiteral("A importação ainda não está disponível nesta versão."));

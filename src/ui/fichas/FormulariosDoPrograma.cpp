@@ -24,6 +24,7 @@
 #include "ui/formularios/TfmPagtos.h"
 #include "ui/formularios/VisoesGanhosCapital.h"
 #include "ui/formularios/VisoesVariacaoCambial.h"
+#include "ui/resumos/FormulariosResumo.h"
 
 // Every ficha form of the program, by class name. A tree node whose form is not listed here shows
 // a placeholder saying the ficha is not available yet.
@@ -59,4 +60,9 @@ void registrarFormulariosDoPrograma(RegistroFormularios& registro) {
                        [] { return new TfmVarCambialAlienacaoMoedaEstrangeira; });
     registro.registrar(TfmVarCambialAmbasMoedas::Classe, [] { return new TfmVarCambialAmbasMoedas; });
     registro.registrar(TfmVarCambialAlienacaoEspecie::Classe, [] { return new TfmVarCambialAlienacaoEspecie; });
+    registro.registrar(TfmResumoCompleta::Classe, [] { return new TfmResumoCompleta; });
+    registro.registrar(TfmResumoCalculo::Classe, [] { return new TfmResumoCalculo; });
+    registro.registrar(TfmResumoOutras::Classe, [] { return new TfmResumoOutras; });
+    registro.registrar(TfmResumoSimples::Classe, [] { return new TfmResumoSimples; });
+    registro.registrar(TfmTransportes::Classe, [] { return new TfmTransportes; });
 }

@@ -1,5 +1,6 @@
 #include "ui/formularios/TfmConjuge.h"
 
+#include "fachada/FabricaZORB.h"
 #include "fachada/FachadaZORB.h"
 #include "model/CadastroConjuges.h"
 #include "model/Declaracao.h"
@@ -63,9 +64,12 @@ TfmConjuge::TfmConjuge(QWidget* parent) : TFichaRegistro(FichaConjuge::Nome, par
     btImportar = new QPushButton(QStringLiteral("Importar declaração do cônjuge"), m_pnValores);
     btImportar->setObjectName(QStringLiteral("btImportar"));
     btImportar->setEnabled(false);
-    btImportar->setToolTip(
-        QStringLiteral("A importação da declaração do cônjuge virá com o cálculo do imposto."));
     grade->addWidget(btImportar, 1, 1);
+    connect(btImportar, &QPushButton::clicked, this, [this] {
+        if (confirmarCampoAtual()) {
+            importarDoConjuge();
+        }
+    });
     const auto valor = [this, grade](int linha, QLabel*& rotulo, QLineEdit*& campo, const char* nome) {
         campo = new QLineEdit(m_pnValores);
         campo->setObjectName(QStringLiteral("ed") + QString::fromLatin1(nome));
@@ -154,8 +158,51 @@ void TfmConjuge::aposBensComuns() {
         m_campos.carregar(*m_campoBensComuns);
         salvarConjuge();
     }
+    // "Sim" with the spouse's own declaration in the data folder and the model not yet given: the
+    // figures may come from it.
+    if (resposta == RespostaSN::Sim && m_bensComuns != RespostaSN::Sim &&
+        m_conjuge->ehSimplificada() == RespostaSN::NaoRespondida && declaracaoDoConjuge() &&
+        TMsgErro::MostrarDialogo(PerguntaImportar, u"", 0, BotaoDialogo::Sim | BotaoDialogo::Nao,
+                                 TipoDialogo::Informacao) == BotaoDialogo::Sim) {
+        m_bensComuns = m_conjuge->bensComunsInformados();
+        importarDoConjuge();
+        return;
+    }
     m_bensComuns = m_conjuge->bensComunsInformados();
     aplicar();
+}
+
+std::shared_ptr<IdDeclaracao> TfmConjuge::declaracaoDoConjuge() const {
+    if (!m_conjuge || !fachada()) {
+        return nullptr;
+    }
+    const QString cpf = m_conjuge->cpf();
+    if (cpf.trimmed().isEmpty() || cpf == idAtual().cpf()) {
+        return nullptr;
+    }
+    return fachada()->procurarIdDeclaracao(cpf);
+}
+
+bool TfmConjuge::importarDoConjuge() {
+    const auto conjuge = declaracaoDoConjuge();
+    if (!conjuge) {
+        return false;
+    }
+    // What the open declaration holds is stored before the other one is read.
+    salvarConjuge();
+    salvarDeclaracao();
+    try {
+        if (!FabricaZORB::importarDeclaracaoConjuge(*conjuge, *m_conjuge)) {
+            return false;
+        }
+    } catch (const Excecao& e) {
+        TMsgErro::MostrarErro(e.mensagem());
+        return false;
+    }
+    salvarConjuge();
+    m_campos.carregar();
+    aplicar();
+    return true;
 }
 
 void TfmConjuge::aplicar() {
@@ -181,8 +228,7 @@ void TfmConjuge::aplicar() {
     lbInformacao->setVisible(!informacao.isEmpty());
     pnConjuge->setEnabled(separada);
     m_pnValores->setEnabled(bensComuns);
-    // The import needs the tax computation of the spouse's declaration, which comes later.
-    btImportar->setEnabled(false);
+    btImportar->setEnabled(bensComuns && declaracaoDoConjuge() != nullptr);
 
     // The amounts as the spouse's model names them; the simplified model has the monthly tax too.
     const bool completo = m_conjuge && m_conjuge->ehSimplificada() == RespostaSN::Nao;

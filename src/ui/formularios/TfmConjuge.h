@@ -30,6 +30,16 @@ public:
     int contextoAjuda() const override { return 8501; }
     void Salvar() override;
 
+    static inline const QString PerguntaImportar = QStringLiteral(
+        "Este programa detectou, no disco rígido, a existência de declaração do cônjuge. O programa pode fazer a "
+        "importação dos dados diretamente para esta ficha, desde que a declaração do cônjuge esteja completamente "
+        "preenchida. Deseja fazer a importação?");
+
+    // The spouse's figures taken from the spouse's own declaration in the data folder ("Importar
+    // declaração do cônjuge", or yes to the question above). The open declaration is stored first and
+    // stays open; false when there is no such declaration.
+    bool importarDoConjuge();
+
     // Why the ficha or its amounts cannot be filled; empty while they can.
     QLabel* lbInformacao = nullptr;
     // Everything else: disabled as a whole when the ficha cannot be filled.
@@ -67,6 +77,9 @@ private:
     void aposBensComuns();
     void mostrarResultado();
     void salvarConjuge();
+    // The identity of the spouse's own declaration in the index: none when the spouse's CPF is the
+    // taxpayer's or the index has no declaration with it.
+    std::shared_ptr<IdDeclaracao> declaracaoDoConjuge() const;
 
     std::shared_ptr<Declaracao> m_declaracao;
     std::shared_ptr<Conjuge> m_conjuge;

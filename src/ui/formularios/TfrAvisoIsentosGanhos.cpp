@@ -1,5 +1,6 @@
 #include "ui/formularios/TfrAvisoIsentosGanhos.h"
 
+#include "ui/calculadora/TfrmCalculadora.h"
 #include "ui/campos/TBevelLabel.h"
 #include "ui/campos/TVinculador.h"
 #include "ui/dialogos/BotoesIndisponiveis.h"
@@ -73,8 +74,10 @@ TfrAvisoIsentosGanhos::TfrAvisoIsentosGanhos(RendIsentosNaoTributaveis& registro
     grade->addWidget(lbTotal, 6, 2);
     grade->setColumnStretch(0, 1);
 
-    btCalculadora = botaoIndisponivel(QStringLiteral("Calculadora"), Indisponivel::Calculadora, this);
+    btCalculadora = new QPushButton(QStringLiteral("Calculadora"), this);
     btCalculadora->setObjectName(QStringLiteral("btCalculadora"));
+    btCalculadora->setAutoDefault(false);
+    connect(btCalculadora, &QPushButton::clicked, this, [this] { TfrmCalculadora::exibir(this); });
     btOk = new QPushButton(QStringLiteral("&OK"), this);
     btOk->setObjectName(QStringLiteral("btOk"));
     btOk->setDefault(true);

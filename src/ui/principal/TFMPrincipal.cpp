@@ -1,8 +1,10 @@
 #include "ui/principal/TFMPrincipal.h"
 
 #include "fachada/FabricaZORB.h"
+#include "fachada/Conversao.h"
 #include "fachada/FachadaZORB.h"
 #include "model/Declaracao.h"
+#include "ui/calculadora/TfrmCalculadora.h"
 #include "ui/dialogos/FigurasZORB.h"
 #include "ui/dialogos/TfmAbrirDeclaracao.h"
 #include "ui/dialogos/TfmNovaDeclaracao.h"
@@ -476,12 +478,14 @@ void TFMPrincipal::criarAcoes() {
     ligar(A::Fechar, [this] { SelecionarDeclaracao(std::nullopt); });
     ligar(A::Excluir, [this] { excluirDeclaracoes(); });
     ligar(A::VerificarPendencias, [this] { VerificarPendencias(); });
+    ligar(A::Converter, [this] { converterModelo(); });
     connect(acao(A::Sair), &QAction::triggered, this, [this] { close(); });
     for (const auto& [a, no] : kIrPara) {
         ligar(a, [this, texto = QString::fromUtf16(no)] { IrParaFicha(texto); });
     }
     ligarMarcacao(A::MostrarArvore, [this](bool mostrar) { alternarArvore(mostrar); });
     ligarMarcacao(A::MostrarPendencias, [this](bool ativar) { alternarPendenciasNaJanela(ativar); });
+    ligar(A::Calculadora, [this] { TfrmCalculadora::exibir(this); });
     ligar(A::Sobre, [this] { mostrarSobre(); });
     ligar(A::FichaAnterior, [this] { fichaAnterior(); });
     ligar(A::ProximaFicha, [this] { proximaFicha(); });
@@ -884,11 +888,31 @@ void TFMPrincipal::selecionarNo(QTreeWidgetItem* item, const Pendencia* pendenci
     ativarFicha(ficha, pendencia);
 }
 
-void TFMPrincipal::mudarModeloPedido() {
-    // The conversion between the models (close, convert, open again) comes with the computation of
-    // the tax; until then the declaration stays as it is.
-    TMsgErro::MostrarInformacao(u"A conversão da declaração para o outro modelo ainda não está disponível nesta "
-                                u"versão do programa. A declaração não foi alterada.");
+void TFMPrincipal::mudarModeloPedido() { comando([this] { converterModelo(); }); }
+
+void TFMPrincipal::converterModelo() {
+    if (!m_id) {
+        return;
+    }
+    auto id = std::make_shared<IdDeclaracao>(*m_id);
+    Conversao conversao(*m_fachada);
+    if (!conversao.conversaoPermitida(id)) {
+        return;
+    }
+    CursorEspera espera;
+    // The forms let go of the declaration (storing what they hold) before the store changes it.
+    SelecionarDeclaracao(std::nullopt);
+    std::exception_ptr falha;
+    try {
+        conversao.converterDeclaracao(id);
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    // Opened again in the model it has now (the same one when the change was cancelled or failed).
+    SelecionarDeclaracao(*id);
+    if (falha) {
+        std::rethrow_exception(falha);
+    }
 }
 
 void TFMPrincipal::ativarFicha(TFrameGenerico* ficha, const Pendencia* pendencia) {

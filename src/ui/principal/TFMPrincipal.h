@@ -148,6 +148,9 @@ private:
     void ativarFicha(TFrameGenerico* ficha, const Pendencia* pendencia);
     // A form asked for the change of the declaration's model (run queued, after the form loaded).
     void mudarModeloPedido();
+    // The change of model of the open declaration: its questions, then (busy) the declaration closed,
+    // converted and opened again in the model it then has.
+    void converterModelo();
     void reconstruirMenuFichas(QTreeWidgetItem* item);
     void atualizarNavegacao(QTreeWidgetItem* item);
     // Fills the menu with one item per node text, each going to its node.
