@@ -16,7 +16,6 @@ using namespace falsos;
 namespace {
 
 const QString kCpf = u"11144477735"_s;
-const QString kCnpj = u"11222333000181"_s;
 
 std::shared_ptr<IdDeclaracao> identidade(bool completa) {
     auto id = std::make_shared<IdDeclaracao>();
@@ -31,17 +30,7 @@ std::shared_ptr<IdDeclaracao> identidade(bool completa) {
 class Calculo : public ::testing::Test {
 protected:
     void rendPJ(Moeda rendimento, Moeda retido = 0, bool dependente = false) {
-        auto r = std::make_shared<RendPJ>();
-        r->setCGCCPF(kCnpj);
-        r->setNomeFontePagadora(u"Empresa"_s);
-        r->setRedimentoPJ(rendimento);
-        r->setImpostoRetidoFonte(retido);
-        r->setEhDependente(dependente);
-        if (dependente) {
-            memoria.rendPJDependentes->colecao->adicionar(r);
-        } else {
-            memoria.rendPJTitular->colecao->adicionar(r);
-        }
+        memoria.incluirRendPJ({.rendimento = rendimento, .retido = retido, .dependente = dependente});
     }
     RendimentoPFExterior& mes(int m) { return *TabelaMensal::linhaDoMes(*memoria.rendPF->colecao, m); }
     void pagamento(const QString& codigo, Moeda valor) {

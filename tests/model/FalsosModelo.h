@@ -8,6 +8,7 @@
 #include "model/IRepositorioContribuinte.h"
 #include "model/IRepositorioEntidade.h"
 #include "model/IRepositorioLista.h"
+#include "model/RendPJ.h"
 #include "util/Excecoes.h"
 #include "util/IConsultaTabelas.h"
 #include "util/QStringGTest.h"
@@ -193,6 +194,27 @@ struct CadastrosMemoria {
     }();
     std::shared_ptr<RepositorioListaMemoria<FichaReceitasDespesasExteriorAR>> receitasDespesasExteriorAR =
         std::make_shared<RepositorioListaMemoria<FichaReceitasDespesasExteriorAR>>();
+    // One statement of income from a legal entity of the holder or of a dependent.
+    struct RendPJMemoria {
+        Moeda rendimento = 0;
+        Moeda retido = 0;
+        Moeda previdencia = 0;
+        bool dependente = false;
+    };
+    void incluirRendPJ(const RendPJMemoria& dados) {
+        auto r = std::make_shared<RendPJ>();
+        r->setCGCCPF(u"11222333000181"_s);
+        r->setNomeFontePagadora(u"Empresa"_s);
+        r->setRedimentoPJ(dados.rendimento);
+        r->setImpostoRetidoFonte(dados.retido);
+        r->setPrevidenciaOficial(dados.previdencia);
+        r->setEhDependente(dados.dependente);
+        if (dados.dependente) {
+            rendPJDependentes->colecao->adicionar(r);
+        } else {
+            rendPJTitular->colecao->adicionar(r);
+        }
+    }
     std::array<std::shared_ptr<RepositorioEntidadeMemoria<FichaResultadoAR>>, 2> resultadoAR = {
         std::make_shared<RepositorioEntidadeMemoria<FichaResultadoAR>>(),
         std::make_shared<RepositorioEntidadeMemoria<FichaResultadoAR>>()};

@@ -328,17 +328,7 @@ protected:
     }
 
     void rendPJ(Moeda rendimento, Moeda previdencia = 0, bool dependente = false) {
-        auto r = std::make_shared<RendPJ>();
-        r->setCGCCPF(kCnpj);
-        r->setNomeFontePagadora(u"Empresa"_s);
-        r->setRedimentoPJ(rendimento);
-        r->setPrevidenciaOficial(previdencia);
-        r->setEhDependente(dependente);
-        if (dependente) {
-            memoria.rendPJDependentes->colecao->adicionar(r);
-        } else {
-            memoria.rendPJTitular->colecao->adicionar(r);
-        }
+        memoria.incluirRendPJ({.rendimento = rendimento, .previdencia = previdencia, .dependente = dependente});
     }
     RendimentoPFExterior& mes(int m) { return *TabelaMensal::linhaDoMes(*memoria.rendPF->colecao, m); }
     void incluir(std::shared_ptr<Pagamento> p) { memoria.pagamentos->colecao->adicionar(std::move(p)); }

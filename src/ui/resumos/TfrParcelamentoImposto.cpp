@@ -19,6 +19,8 @@ TfrParcelamentoImposto::TfrParcelamentoImposto(bool mostrarSaldo, bool avisoSoCo
         auto* rotulo = new TBevelLabel(this);
         rotulo->setObjectName(QString::fromLatin1(nome));
         rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        rotulo->setMinimumWidth(140);
+        rotulo->setMaximumWidth(160);
         return rotulo;
     };
     if (mostrarSaldo) {
