@@ -8,6 +8,7 @@
 #include "ui/fichas/TFichaComCampos.h"
 #include "ui/resumos/QuadrosResumo.h"
 
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 template <class Resumo> class TFichaResumo : public TFichaComCampos {
@@ -15,7 +16,7 @@ public:
     using Preencher = bool (FachadaZORB::*)(Resumo&);
 
     TFichaResumo(QString titulo, Preencher preencher, QWidget* parent)
-        : TFichaComCampos(std::move(titulo), parent), m_preencher(preencher), m_corpo(new QVBoxLayout(this)),
+        : TFichaComCampos(std::move(titulo), parent), m_preencher(preencher), m_corpo(corpoRolavel(this)),
           m_quadros(m_corpo) {}
 
     void Carregar(const IdDeclaracao& id) override {
@@ -35,6 +36,20 @@ protected:
     virtual void aoCarregar(const Resumo&) {}
     // The stretch below the last frame; the form calls it once its frames are in.
     void concluirLeiaute() { m_corpo->addStretch(); }
+
+    // The frames go into a page that scrolls when the window is smaller than the summary.
+    static QVBoxLayout* corpoRolavel(QWidget* ficha) {
+        auto* externo = new QVBoxLayout(ficha);
+        externo->setContentsMargins(0, 0, 0, 0);
+        auto* rolagem = new QScrollArea(ficha);
+        rolagem->setObjectName(QStringLiteral("sbResumo"));
+        rolagem->setWidgetResizable(true);
+        rolagem->setFrameShape(QFrame::NoFrame);
+        auto* pagina = new QWidget(rolagem);
+        rolagem->setWidget(pagina);
+        externo->addWidget(rolagem);
+        return new QVBoxLayout(pagina);
+    }
 
     Preencher m_preencher;
     QVBoxLayout* m_corpo;
