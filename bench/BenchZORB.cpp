@@ -23,6 +23,7 @@
 #include "fachada/FachadaZORB.h"
 #include "model/Bem.h"
 #include "model/CalculosResumo.h"
+#include "model/Declaracao.h"
 #include "model/Divida.h"
 #include "model/Pagamento.h"
 #include "model/RendPJ.h"
@@ -509,8 +510,10 @@ const Grande& cheia(int n) {
 void resumoPrograma(benchmark::State& estado) {
     const Grande& g = cheia(static_cast<int>(estado.range(0)));
     FachadaZORB& f = GeradorDeclaracoes::fachadaEm(g.pasta);
-    f.recuperarDeclaracao(g.id);
+    const auto declaracao = f.recuperarDeclaracao(g.id);
     for (auto _ : estado) {
+        // One computation, as a window that shows the summary and the comparison of models asks it.
+        const Declaracao::CalculoUnico calculo(*declaracao);
         CalculosResumoCompleta resumo;
         resumo.id = g.id;
         if (!f.preencherResumoCompleta(resumo)) {

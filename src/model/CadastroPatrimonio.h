@@ -10,6 +10,20 @@ public:
     using T = typename CadastroLista<D>::T;
 
     // Plain sums of the values on 31/12 of the previous and of the current year; 0 without items.
-    Moeda totalAnoAnterior(const IdDeclaracao& id) { return this->somar(id, &T::valorAnoAnterior); }
-    Moeda totalAnoAtual(const IdDeclaracao& id) { return this->somar(id, &T::valorAnoAtual); }
+    struct Totais {
+        Moeda anoAnterior = 0;
+        Moeda anoAtual = 0;
+    };
+    // Both in one pass.
+    Totais totais(const IdDeclaracao& id) {
+        long double anterior = 0;
+        long double atual = 0;
+        for (const auto& item : *this->recuperar(id, Ordenacao::Atual)) {
+            anterior += item->valorAnoAnterior();
+            atual += item->valorAnoAtual();
+        }
+        return {static_cast<Moeda>(anterior), static_cast<Moeda>(atual)};
+    }
+    Moeda totalAnoAnterior(const IdDeclaracao& id) { return totais(id).anoAnterior; }
+    Moeda totalAnoAtual(const IdDeclaracao& id) { return totais(id).anoAtual; }
 };

@@ -129,7 +129,9 @@ const QString DVAgenciaRestituicaoExterior = QStringLiteral("6");
 } // namespace
 
 Declaracao::CalculoUnico::CalculoUnico(const Declaracao& declaracao) : m_declaracao(declaracao) {
-    ++m_declaracao.m_calculosAtivos;
+    if (m_declaracao.m_calculosAtivos++ == 0) {
+        ++m_declaracao.m_geracao;
+    }
 }
 
 Declaracao::CalculoUnico::~CalculoUnico() {
@@ -140,8 +142,10 @@ Declaracao::CalculoUnico::~CalculoUnico() {
 }
 
 Moeda Declaracao::impostoRetidoFonte() const {
-    return truncado(static_cast<long double>(impostoRetidoPJ(TipoRendPJ::Titular)) +
-                    impostoRetidoPJ(TipoRendPJ::Dependentes));
+    return linha(Linha::RetidoFonte, [this] {
+        return truncado(static_cast<long double>(impostoRetidoPJ(TipoRendPJ::Titular)) +
+                        impostoRetidoPJ(TipoRendPJ::Dependentes));
+    });
 }
 
 Moeda Declaracao::baseCalculo() const {
@@ -152,7 +156,9 @@ Moeda Declaracao::baseCalculo() const {
 }
 
 Moeda Declaracao::saldo() const {
-    return truncado(static_cast<long double>(impostoDevido()) - impostoPago());
+    return linha(Linha::Saldo, [this] {
+        return truncado(static_cast<long double>(impostoDevido()) - impostoPago());
+    });
 }
 
 Moeda Declaracao::impostoAPagar() const {
@@ -165,16 +171,19 @@ Moeda Declaracao::impostoARestituir() const {
     return s < 0 ? -s : 0;
 }
 
-Moeda Declaracao::rendimentosPJ(TipoRendPJ tipo) const {
-    return truncado(m_cadastros.rendPJ->totalRendimentos(id(), tipo));
+CadastroRendPJ::Totais Declaracao::totaisPJ(TipoRendPJ tipo) const {
+    return guardado(m_totaisPJ[tipo == TipoRendPJ::Titular ? 0 : 1],
+                    [&] { return m_cadastros.rendPJ->totais(id(), tipo); });
 }
 
-Moeda Declaracao::impostoRetidoPJ(TipoRendPJ tipo) const {
-    return truncado(m_cadastros.rendPJ->totalImpostoRetido(id(), tipo));
-}
+Moeda Declaracao::rendimentosPJ(TipoRendPJ tipo) const { return truncado(totaisPJ(tipo).rendimentos); }
+
+Moeda Declaracao::impostoRetidoPJ(TipoRendPJ tipo) const { return truncado(totaisPJ(tipo).impostoRetido); }
 
 Moeda Declaracao::resultadoTributavelAR() const {
-    return truncado(m_cadastros.origens.resultadoRural->resultadoTributavelAR(id()));
+    return linha(Linha::ResultadoRural, [this] {
+        return truncado(m_cadastros.origens.resultadoRural->resultadoTributavelAR(id()));
+    });
 }
 
 Moeda Declaracao::resultadoAtividadeRuralTributavel() const {
@@ -280,14 +289,20 @@ Declaracao::ContaRestituicao Declaracao::ajustarContaRestituicao() {
 }
 
 Moeda Declaracao::totalBensAnoAnterior() const {
-    return m_cadastros.daFicha<FichaBens, CadastroBens>().totalAnoAnterior(id());
+    return guardado(m_totaisBens, [this] { return m_cadastros.daFicha<FichaBens, CadastroBens>().totais(id()); })
+        .anoAnterior;
 }
 Moeda Declaracao::totalBensAnoAtual() const {
-    return m_cadastros.daFicha<FichaBens, CadastroBens>().totalAnoAtual(id());
+    return guardado(m_totaisBens, [this] { return m_cadastros.daFicha<FichaBens, CadastroBens>().totais(id()); })
+        .anoAtual;
 }
 Moeda Declaracao::totalDividasAnoAnterior() const {
-    return m_cadastros.daFicha<FichaDividas, CadastroDividas>().totalAnoAnterior(id());
+    return guardado(m_totaisDividas,
+                    [this] { return m_cadastros.daFicha<FichaDividas, CadastroDividas>().totais(id()); })
+        .anoAnterior;
 }
 Moeda Declaracao::totalDividasAnoAtual() const {
-    return m_cadastros.daFicha<FichaDividas, CadastroDividas>().totalAnoAtual(id());
+    return guardado(m_totaisDividas,
+                    [this] { return m_cadastros.daFicha<FichaDividas, CadastroDividas>().totais(id()); })
+        .anoAtual;
 }

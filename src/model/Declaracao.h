@@ -162,8 +162,42 @@ protected:
         ImpostoPago,
         PrevidenciaPrivada,
         ImpostoSemExterior,
+        Saldo,
+        RetidoFonte,
+        RendimentosPF,
+        RendimentosExterior,
+        CarneLeao,
+        PrevidenciaOficial,
+        Dependentes,
+        Instrucao,
+        Medicas,
+        Pensao,
+        LivroCaixa,
+        Incentivo,
+        ImpostoPagoExteriorAceito,
+        Isentos,
+        Exclusivos,
+        ResultadoRural,
         Quantidade
     };
+    // Any other value a computation works out once: kept with the computation it belongs to.
+    template <class T> struct Guardado {
+        unsigned geracao = 0;
+        std::optional<T> valor;
+    };
+    template <class T, class F> T guardado(Guardado<T>& guarda, F&& calcular) const {
+        if (m_calculosAtivos == 0) {
+            return calcular();
+        }
+        if (!guarda.valor || guarda.geracao != m_geracao) {
+            guarda.valor = calcular();
+            guarda.geracao = m_geracao;
+        }
+        return *guarda.valor;
+    }
+    // The holder's or the dependents' statements of income from legal entities, summed in one pass.
+    CadastroRendPJ::Totais totaisPJ(TipoRendPJ tipo) const;
+
     // The line as `calcular` gives it, worked out once per CalculoUnico.
     template <class F> Moeda linha(Linha qual, F&& calcular) const {
         if (m_calculosAtivos == 0) {
@@ -195,6 +229,11 @@ private:
     InformacoesBancarias m_informacoesBancarias;
     CadastrosDeclaracao m_cadastros;
     mutable int m_calculosAtivos = 0;
+    // Counts the computations, so that what one kept is never taken by the next.
+    mutable unsigned m_geracao = 0;
+    mutable std::array<Guardado<CadastroRendPJ::Totais>, 2> m_totaisPJ;
+    mutable Guardado<CadastroBens::Totais> m_totaisBens;
+    mutable Guardado<CadastroDividas::Totais> m_totaisDividas;
     mutable std::array<std::optional<Moeda>, static_cast<std::size_t>(Linha::Quantidade)> m_linhas;
     mutable std::optional<CalculosTransporte> m_transportes;
 };

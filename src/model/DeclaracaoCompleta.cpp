@@ -44,16 +44,24 @@ CadastroPagamentos& DeclaracaoCompleta::pagamentos() const {
     return cadastros().daFicha<FichaPagamentos, CadastroPagamentos>();
 }
 
+TotaisPagamentos DeclaracaoCompleta::totaisPagamentos() const {
+    return guardado(m_totaisPagamentos, [this] { return pagamentos().totais(id()); });
+}
+
 Moeda DeclaracaoCompleta::totalPagamentosInstrucao() const {
-    return pagamentos().totalPorCodigoNaoNegativo(id(), CodigoPagamento::InstrucaoDependentes);
+    return totaisPagamentos().porCodigoNaoNegativo(CodigoPagamento::InstrucaoDependentes);
 }
 
 Moeda DeclaracaoCompleta::rendimentosPF() const {
-    return truncado(cadastros().daFicha<FichaRendPF, CadastroRendimentosPFExterior>().totalRendPF(id()));
+    return linha(Linha::RendimentosPF, [this] {
+        return truncado(cadastros().daFicha<FichaRendPF, CadastroRendimentosPFExterior>().totalRendPF(id()));
+    });
 }
 
 Moeda DeclaracaoCompleta::rendimentosExterior() const {
-    return truncado(cadastros().daFicha<FichaRendPF, CadastroRendimentosPFExterior>().totalRendExterior(id()));
+    return linha(Linha::RendimentosExterior, [this] {
+        return truncado(cadastros().daFicha<FichaRendPF, CadastroRendimentosPFExterior>().totalRendExterior(id()));
+    });
 }
 
 Moeda DeclaracaoCompleta::totalRendimentosTributaveis() const {
@@ -68,41 +76,51 @@ Moeda DeclaracaoCompleta::totalRendimentosTributaveis() const {
 }
 
 Moeda DeclaracaoCompleta::deducaoPrevidenciaOficial() const {
-    const CadastrosDeclaracao& fichas = cadastros();
-    long double total = fichas.rendPJ->totalPrevidenciaOficial(id(), TipoRendPJ::Titular);
-    total += fichas.rendPJ->totalPrevidenciaOficial(id(), TipoRendPJ::Dependentes);
-    total += fichas.daFicha<FichaRendPF, CadastroRendimentosPFExterior>().totalPrevidenciaOficial(id());
-    return truncado(total);
+    return linha(Linha::PrevidenciaOficial, [this] {
+        long double total = totaisPJ(TipoRendPJ::Titular).previdenciaOficial;
+        total += totaisPJ(TipoRendPJ::Dependentes).previdenciaOficial;
+        total += cadastros().daFicha<FichaRendPF, CadastroRendimentosPFExterior>().totalPrevidenciaOficial(id());
+        return truncado(total);
+    });
 }
 
 Moeda DeclaracaoCompleta::deducaoDependentes() const {
-    return truncado(cadastros().daFicha<FichaDependentes, CadastroDependentes>().deducaoDependentes(id()));
+    return linha(Linha::Dependentes, [this] {
+        return truncado(cadastros().daFicha<FichaDependentes, CadastroDependentes>().deducaoDependentes(id()));
+    });
 }
 
 Moeda DeclaracaoCompleta::deducaoInstrucao() const {
-    using ConstantesAno::LimiteInstrucaoPorPessoa;
-    auto& pagamentos = this->pagamentos();
-    const Moeda dependentes = truncado(totalPagamentosInstrucao());
-    const Moeda limiteDependentes = truncado(static_cast<long double>(m_instrucaoDependentes + m_instrucaoAlimentandos) *
-                                             LimiteInstrucaoPorPessoa);
-    const Moeda titular = truncado(pagamentos.totalPorCodigoNaoNegativo(id(), CodigoPagamento::InstrucaoTitular));
-    return truncado(static_cast<long double>(std::min(dependentes, limiteDependentes)) +
-                    std::min(titular, LimiteInstrucaoPorPessoa));
+    return linha(Linha::Instrucao, [this] {
+        using ConstantesAno::LimiteInstrucaoPorPessoa;
+        const Moeda dependentes = truncado(totalPagamentosInstrucao());
+        const Moeda limiteDependentes = truncado(static_cast<long double>(m_instrucaoDependentes + m_instrucaoAlimentandos) *
+                                                 LimiteInstrucaoPorPessoa);
+        const Moeda titular = truncado(totaisPagamentos().porCodigoNaoNegativo(CodigoPagamento::InstrucaoTitular));
+        return truncado(static_cast<long double>(std::min(dependentes, limiteDependentes)) +
+                        std::min(titular, LimiteInstrucaoPorPessoa));
+    });
 }
 
-Moeda DeclaracaoCompleta::deducaoMedicas() const { return truncado(pagamentos().totalMedicasNaoNegativo(id())); }
+Moeda DeclaracaoCompleta::deducaoMedicas() const {
+    return linha(Linha::Medicas, [this] { return truncado(totaisPagamentos().medicasNaoNegativo()); });
+}
 
 Moeda DeclaracaoCompleta::deducaoPensao() const {
-    return truncado(pagamentos().totalPorCodigoNaoNegativo(id(), CodigoPagamento::PensaoAlimenticia));
+    return linha(Linha::Pensao, [this] {
+        return truncado(totaisPagamentos().porCodigoNaoNegativo(CodigoPagamento::PensaoAlimenticia));
+    });
 }
 
 Moeda DeclaracaoCompleta::deducaoLivroCaixa() const {
-    return truncado(cadastros().daFicha<FichaRendPF, CadastroRendimentosPFExterior>().totalLivroCaixa(id()));
+    return linha(Linha::LivroCaixa, [this] {
+        return truncado(cadastros().daFicha<FichaRendPF, CadastroRendimentosPFExterior>().totalLivroCaixa(id()));
+    });
 }
 
 Moeda DeclaracaoCompleta::deducaoPrevidenciaPrivada() const {
     return linha(Linha::PrevidenciaPrivada, [this] {
-        return pagamentos().deducaoPrevidenciaPrivada(id(), totalRendimentosTributaveis());
+        return CadastroPagamentos::deducaoPrevidenciaPrivada(totaisPagamentos(), totalRendimentosTributaveis());
     });
 }
 
@@ -118,7 +136,9 @@ Moeda DeclaracaoCompleta::totalDeducoes() const {
 }
 
 Moeda DeclaracaoCompleta::deducaoIncentivo() const {
-    return pagamentos().deducaoIncentivo(id(), impostoTabela(baseCalculo()));
+    return linha(Linha::Incentivo, [this] {
+        return CadastroPagamentos::deducaoIncentivo(totaisPagamentos(), impostoTabela(baseCalculo()));
+    });
 }
 
 Moeda DeclaracaoCompleta::impostoDevido() const {
@@ -140,7 +160,7 @@ Moeda DeclaracaoCompleta::impostoSemExterior() const {
         }
         const Moeda base = truncado(static_cast<long double>(rendimentos) - truncado(deducoes));
         const Moeda tabela = impostoTabela(base);
-        return truncado(static_cast<long double>(tabela) - pagamentos().deducaoIncentivo(id(), tabela));
+        return truncado(static_cast<long double>(tabela) - CadastroPagamentos::deducaoIncentivo(totaisPagamentos(), tabela));
     });
 }
 
@@ -150,13 +170,17 @@ Moeda DeclaracaoCompleta::limiteImpostoExterior() const {
 }
 
 Moeda DeclaracaoCompleta::impostoPagoExteriorAceito() const {
-    const Moeda pago = truncado(m_impostoPagoExterior);
-    const Moeda limite = limiteImpostoExterior();
-    return pago > limite ? limite : pago;
+    return linha(Linha::ImpostoPagoExteriorAceito, [this] {
+        const Moeda pago = truncado(m_impostoPagoExterior);
+        const Moeda limite = limiteImpostoExterior();
+        return pago > limite ? limite : pago;
+    });
 }
 
 Moeda DeclaracaoCompleta::carneLeao() const {
-    return truncado(cadastros().daFicha<FichaRendPF, CadastroRendimentosPFExterior>().totalCarneLeao(id()));
+    return linha(Linha::CarneLeao, [this] {
+        return truncado(cadastros().daFicha<FichaRendPF, CadastroRendimentosPFExterior>().totalCarneLeao(id()));
+    });
 }
 
 Moeda DeclaracaoCompleta::impostoPago() const {
@@ -171,11 +195,15 @@ Moeda DeclaracaoCompleta::impostoPago() const {
 }
 
 Moeda DeclaracaoCompleta::totalRendimentosIsentos() const {
-    return truncado(cadastros().daFicha<FichaRendIsentos, CadastroRendIsentosNaoTributaveis>().total(id()));
+    return linha(Linha::Isentos, [this] {
+        return truncado(cadastros().daFicha<FichaRendIsentos, CadastroRendIsentosNaoTributaveis>().total(id()));
+    });
 }
 
 Moeda DeclaracaoCompleta::totalTributacaoExclusiva() const {
-    return truncado(cadastros().daFicha<FichaRendTribExclusiva, CadastroRendTribExclusiva>().total(id()));
+    return linha(Linha::Exclusivos, [this] {
+        return truncado(cadastros().daFicha<FichaRendTribExclusiva, CadastroRendTribExclusiva>().total(id()));
+    });
 }
 
 ComparacaoModelos DeclaracaoCompleta::compararModelos() const {

@@ -118,9 +118,12 @@ protected:
 
 private:
     CadastroPagamentos& pagamentos() const;
+    // The payments' totals by code, summed in one pass.
+    TotaisPagamentos totaisPagamentos() const;
 
     int m_instrucaoDependentes = 0;
     int m_instrucaoAlimentandos = 0;
     Moeda m_impostoPagoExterior = 0;
     Moeda m_impostoComplementar = 0;
+    mutable Guardado<TotaisPagamentos> m_totaisPagamentos;
 };

@@ -26,8 +26,10 @@ Moeda DeclaracaoSimplificada::totalRendimentosTributaveis() const {
 }
 
 Moeda DeclaracaoSimplificada::rendimentosPFExterior() const {
-    const auto demais = demaisRendimentos();
-    return demais ? demais->rendTribPFImpPago() : 0;
+    return linha(Linha::RendimentosPF, [this] {
+        const auto demais = demaisRendimentos();
+        return demais ? demais->rendTribPFImpPago() : 0;
+    });
 }
 
 Moeda DeclaracaoSimplificada::descontoSimplificado(Moeda rendimentosTributaveis) {
@@ -44,8 +46,10 @@ Moeda DeclaracaoSimplificada::totalDeducoes() const { return descontoSimplificad
 Moeda DeclaracaoSimplificada::impostoDevido() const { return impostoTabela(baseCalculo()); }
 
 Moeda DeclaracaoSimplificada::carneLeaoComplementar() const {
-    const auto demais = demaisRendimentos();
-    return demais ? demais->impComplementarPFImpPago() : 0;
+    return linha(Linha::CarneLeao, [this] {
+        const auto demais = demaisRendimentos();
+        return demais ? demais->impComplementarPFImpPago() : 0;
+    });
 }
 
 Moeda DeclaracaoSimplificada::impostoPago() const {
@@ -58,19 +62,23 @@ Moeda DeclaracaoSimplificada::impostoPago() const {
 }
 
 Moeda DeclaracaoSimplificada::totalRendimentosIsentos() const {
-    long double total = transportes().subtotalIsentos;
-    if (const auto demais = demaisRendimentos()) {
-        total += demais->rendTribIsenNTribPFImpPago();
-        total += demais->rendIsentosDependentes();
-    }
-    return truncado(total);
+    return linha(Linha::Isentos, [this] {
+        long double total = transportes().subtotalIsentos;
+        if (const auto demais = demaisRendimentos()) {
+            total += demais->rendTribIsenNTribPFImpPago();
+            total += demais->rendIsentosDependentes();
+        }
+        return truncado(total);
+    });
 }
 
 Moeda DeclaracaoSimplificada::totalTributacaoExclusiva() const {
-    long double total = transportes().subtotalExclusivos;
-    if (const auto demais = demaisRendimentos()) {
-        total += demais->rendExclusivosTitular();
-        total += demais->rendExclusivosDependentes();
-    }
-    return truncado(total);
+    return linha(Linha::Exclusivos, [this] {
+        long double total = transportes().subtotalExclusivos;
+        if (const auto demais = demaisRendimentos()) {
+            total += demais->rendExclusivosTitular();
+            total += demais->rendExclusivosDependentes();
+        }
+        return truncado(total);
+    });
 }

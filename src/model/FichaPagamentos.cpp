@@ -65,48 +65,93 @@ Moeda truncado(long double valor) { return TClasseStr::truncarDuasCasas(static_c
 
 } // namespace
 
-long double CadastroPagamentos::somarCodigos(const IdDeclaracao& id, std::initializer_list<QString> codigos) {
-    long double total = 0;
-    for (const auto& pagamento : *recuperar(id, Ordenacao::Atual)) {
-        if (std::ranges::find(codigos, pagamento->codigo()) != codigos.end()) {
-            total += pagamento->valorLiquido();
-        }
+int TotaisPagamentos::indice(const QString& codigo) {
+    if (codigo.size() != 2 || !codigo[0].isDigit() || !codigo[1].isDigit()) {
+        return -1;
     }
-    return total;
+    const int numero = (codigo[0].unicode() - u'0') * 10 + (codigo[1].unicode() - u'0');
+    return numero >= 1 && numero <= 10 ? numero : -1;
+}
+
+void TotaisPagamentos::acumular(const QString& codigo, long double valor) {
+    const int i = indice(codigo);
+    if (i > 0) {
+        m_tabela[static_cast<std::size_t>(i)] += valor;
+    } else {
+        m_outros[codigo] += valor;
+    }
+}
+
+long double TotaisPagamentos::total(const QString& codigo) const {
+    const int i = indice(codigo);
+    return i > 0 ? m_tabela[static_cast<std::size_t>(i)] : m_outros.value(codigo, 0);
+}
+
+Moeda TotaisPagamentos::porCodigo(const QString& codigo) const { return static_cast<Moeda>(total(codigo)); }
+
+Moeda TotaisPagamentos::porCodigoNaoNegativo(const QString& codigo) const {
+    const Moeda total = porCodigo(codigo);
+    return total > 0 ? total : 0;
+}
+
+Moeda TotaisPagamentos::medicas() const {
+    return static_cast<Moeda>(total(CodigoPagamento::MedicasProfissionais) +
+                              total(CodigoPagamento::MedicasEstabelecimentos));
+}
+
+Moeda TotaisPagamentos::medicasNaoNegativo() const {
+    const Moeda total = medicas();
+    return total > 0 ? total : 0;
+}
+
+Moeda TotaisPagamentos::previdenciaPrivada() const {
+    return static_cast<Moeda>(static_cast<long double>(porCodigoNaoNegativo(CodigoPagamento::PrevidenciaPrivada)) +
+                              porCodigoNaoNegativo(CodigoPagamento::FAPI));
+}
+
+Moeda TotaisPagamentos::incentivo() const {
+    long double total = 0;
+    for (const QString& codigo :
+         {CodigoPagamento::EstatutoCrianca, CodigoPagamento::IncentivoCultura, CodigoPagamento::IncentivoAudiovisual}) {
+        total += porCodigoNaoNegativo(codigo);
+    }
+    return truncado(total);
+}
+
+TotaisPagamentos CadastroPagamentos::totais(const IdDeclaracao& id) {
+    TotaisPagamentos t;
+    for (const auto& pagamento : *recuperar(id, Ordenacao::Atual)) {
+        t.acumular(pagamento->codigo(), pagamento->valorLiquido());
+    }
+    return t;
 }
 
 Moeda CadastroPagamentos::totalPago(const IdDeclaracao& id) { return somar(id, &Pagamento::valorPago); }
 
 Moeda CadastroPagamentos::totalPorCodigo(const IdDeclaracao& id, const QString& codigo) {
-    return static_cast<Moeda>(somarCodigos(id, {codigo}));
+    return totais(id).porCodigo(codigo);
 }
 
 Moeda CadastroPagamentos::totalPorCodigoNaoNegativo(const IdDeclaracao& id, const QString& codigo) {
-    const Moeda total = totalPorCodigo(id, codigo);
-    return total > 0 ? total : 0;
+    return totais(id).porCodigoNaoNegativo(codigo);
 }
 
-Moeda CadastroPagamentos::totalMedicas(const IdDeclaracao& id) {
-    return static_cast<Moeda>(
-        somarCodigos(id, {CodigoPagamento::MedicasProfissionais, CodigoPagamento::MedicasEstabelecimentos}));
-}
+Moeda CadastroPagamentos::totalMedicas(const IdDeclaracao& id) { return totais(id).medicas(); }
 
-Moeda CadastroPagamentos::totalMedicasNaoNegativo(const IdDeclaracao& id) {
-    const Moeda total = totalMedicas(id);
-    return total > 0 ? total : 0;
-}
+Moeda CadastroPagamentos::totalMedicasNaoNegativo(const IdDeclaracao& id) { return totais(id).medicasNaoNegativo(); }
 
 Moeda CadastroPagamentos::limitePrevidenciaPrivada(Moeda rendimentoTributavel) {
     return truncado(static_cast<long double>(rendimentoTributavel) * ConstantesAno::FracaoLimitePrevidenciaPrivada);
 }
 
-Moeda CadastroPagamentos::totalPrevidenciaPrivada(const IdDeclaracao& id) {
-    return static_cast<Moeda>(static_cast<long double>(totalPorCodigoNaoNegativo(id, CodigoPagamento::PrevidenciaPrivada)) +
-                              totalPorCodigoNaoNegativo(id, CodigoPagamento::FAPI));
+Moeda CadastroPagamentos::totalPrevidenciaPrivada(const IdDeclaracao& id) { return totais(id).previdenciaPrivada(); }
+
+Moeda CadastroPagamentos::deducaoPrevidenciaPrivada(const TotaisPagamentos& totais, Moeda rendimentoTributavel) {
+    return truncado(ConstantesAno::limitado(totais.previdenciaPrivada(), limitePrevidenciaPrivada(rendimentoTributavel)));
 }
 
 Moeda CadastroPagamentos::deducaoPrevidenciaPrivada(const IdDeclaracao& id, Moeda rendimentoTributavel) {
-    return truncado(ConstantesAno::limitado(totalPrevidenciaPrivada(id), limitePrevidenciaPrivada(rendimentoTributavel)));
+    return deducaoPrevidenciaPrivada(totais(id), rendimentoTributavel);
 }
 
 bool CadastroPagamentos::excedeLimitePrevidenciaPrivada(const IdDeclaracao& id, Moeda rendimentoTributavel) {
@@ -118,17 +163,14 @@ Moeda CadastroPagamentos::limiteIncentivo(Moeda impostoTabela) {
     return truncado(static_cast<long double>(impostoTabela) * ConstantesAno::FracaoLimiteIncentivo);
 }
 
-Moeda CadastroPagamentos::totalIncentivo(const IdDeclaracao& id) {
-    long double total = 0;
-    for (const QString& codigo :
-         {CodigoPagamento::EstatutoCrianca, CodigoPagamento::IncentivoCultura, CodigoPagamento::IncentivoAudiovisual}) {
-        total += totalPorCodigoNaoNegativo(id, codigo);
-    }
-    return truncado(total);
+Moeda CadastroPagamentos::totalIncentivo(const IdDeclaracao& id) { return totais(id).incentivo(); }
+
+Moeda CadastroPagamentos::deducaoIncentivo(const TotaisPagamentos& totais, Moeda impostoTabela) {
+    return truncado(ConstantesAno::limitado(totais.incentivo(), limiteIncentivo(impostoTabela)));
 }
 
 Moeda CadastroPagamentos::deducaoIncentivo(const IdDeclaracao& id, Moeda impostoTabela) {
-    return truncado(ConstantesAno::limitado(totalIncentivo(id), limiteIncentivo(impostoTabela)));
+    return deducaoIncentivo(totais(id), impostoTabela);
 }
 
 bool CadastroPagamentos::excedeLimiteIncentivo(const IdDeclaracao& id, Moeda impostoTabela) {

@@ -9,8 +9,10 @@
 #include "model/Pagamento.h"
 #include "util/IConsultaTabelas.h"
 
+#include <QHash>
 #include <QString>
 
+#include <array>
 #include <memory>
 
 // The payment codes by their role in the computation.
@@ -61,10 +63,38 @@ struct FichaPagamentos {
 
 using ColecaoPagamentos = Colecao<FichaPagamentos>;
 
+// The net amounts of a declaration's payments (paid less the reimbursed part) by code, summed in one
+// pass, and the totals and limited deductions the declaration takes from them.
+class TotaisPagamentos {
+public:
+    void acumular(const QString& codigo, long double valor);
+
+    // The code's total; the second gives 0 instead of a negative sum.
+    Moeda porCodigo(const QString& codigo) const;
+    Moeda porCodigoNaoNegativo(const QString& codigo) const;
+    // Codes "03" and "04" together.
+    Moeda medicas() const;
+    Moeda medicasNaoNegativo() const;
+    // Codes "06" and "07", each at least 0.
+    Moeda previdenciaPrivada() const;
+    // Codes "08", "09" and "10", each at least 0, truncated.
+    Moeda incentivo() const;
+
+private:
+    // The codes of the table, "01" to "10", by their number; any other code by its text.
+    static int indice(const QString& codigo);
+    long double total(const QString& codigo) const;
+
+    std::array<long double, 11> m_tabela{};
+    QHash<QString, long double> m_outros;
+};
+
 class CadastroPagamentos : public CadastroLista<FichaPagamentos> {
 public:
     using CadastroLista::CadastroLista;
 
+    // Every code's total in one pass.
+    TotaisPagamentos totais(const IdDeclaracao& id);
     // Plain sums in list order (the callers truncate); 0 for an empty ficha.
     // Every amount paid.
     Moeda totalPago(const IdDeclaracao& id);
@@ -90,7 +120,7 @@ public:
     Moeda deducaoIncentivo(const IdDeclaracao& id, Moeda impostoTabela);
     bool excedeLimiteIncentivo(const IdDeclaracao& id, Moeda impostoTabela);
 
-private:
-    // The sum of the net amounts of the payments whose code is one of these.
-    long double somarCodigos(const IdDeclaracao& id, std::initializer_list<QString> codigos);
+    // The deductions from totals already summed.
+    static Moeda deducaoPrevidenciaPrivada(const TotaisPagamentos& totais, Moeda rendimentoTributavel);
+    static Moeda deducaoIncentivo(const TotaisPagamentos& totais, Moeda impostoTabela);
 };

@@ -59,11 +59,17 @@ CadastroRendPJ::CadastroRendPJ(std::shared_ptr<CadastroLista<FichaRendPJTitular>
     }
 }
 
-template <class Valor> Moeda CadastroRendPJ::somar(const IdDeclaracao& id, TipoRendPJ tipo, Valor valor) const {
-    long double total = 0;
+CadastroRendPJ::Totais CadastroRendPJ::totais(const IdDeclaracao& id, TipoRendPJ tipo) const {
+    long double rendimentos = 0;
+    long double retido = 0;
+    long double previdencia = 0;
+    long double decimo = 0;
     const auto acumular = [&](const auto& colecao) {
         for (const auto& rend : *colecao) {
-            total += std::invoke(valor, *rend);
+            rendimentos += rend->redimentoPJ();
+            retido += rend->impostoRetidoFonte();
+            previdencia += rend->previdenciaOficial();
+            decimo += rend->decimoTerceiro();
         }
     };
     if (tipo == TipoRendPJ::Titular) {
@@ -71,23 +77,26 @@ template <class Valor> Moeda CadastroRendPJ::somar(const IdDeclaracao& id, TipoR
     } else {
         acumular(m_dependentes->recuperar(id, Ordenacao::Atual));
     }
-    return static_cast<Moeda>(total);
+    // The official social security and the 13th salary count only in a complete declaration.
+    const bool completa = id.completa();
+    return {static_cast<Moeda>(rendimentos), static_cast<Moeda>(retido),
+            completa ? static_cast<Moeda>(previdencia) : 0, completa ? static_cast<Moeda>(decimo) : 0};
 }
 
 Moeda CadastroRendPJ::totalRendimentos(const IdDeclaracao& id, TipoRendPJ tipo) const {
-    return somar(id, tipo, &RendPJ::redimentoPJ);
+    return totais(id, tipo).rendimentos;
 }
 
 Moeda CadastroRendPJ::totalImpostoRetido(const IdDeclaracao& id, TipoRendPJ tipo) const {
-    return somar(id, tipo, &RendPJ::impostoRetidoFonte);
+    return totais(id, tipo).impostoRetido;
 }
 
 Moeda CadastroRendPJ::totalPrevidenciaOficial(const IdDeclaracao& id, TipoRendPJ tipo) const {
-    return id.completa() ? somar(id, tipo, &RendPJ::previdenciaOficial) : 0;
+    return totais(id, tipo).previdenciaOficial;
 }
 
 Moeda CadastroRendPJ::totalDecimoTerceiro(const IdDeclaracao& id, TipoRendPJ tipo) const {
-    return id.completa() ? somar(id, tipo, &RendPJ::decimoTerceiro) : 0;
+    return totais(id, tipo).decimoTerceiro;
 }
 
 QString CadastroRendPJ::principalFontePagadora(const IdDeclaracao& id) const {

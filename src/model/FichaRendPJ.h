@@ -70,6 +70,14 @@ public:
     // Plain sums (the callers truncate); 0 for an empty list. The official social security and the
     // 13th salary count only in a complete declaration (a simplified one reports the 13th salary
     // among its other income).
+    struct Totais {
+        Moeda rendimentos = 0;
+        Moeda impostoRetido = 0;
+        Moeda previdenciaOficial = 0;
+        Moeda decimoTerceiro = 0;
+    };
+    // The four in one pass over the list.
+    Totais totais(const IdDeclaracao& id, TipoRendPJ tipo) const;
     Moeda totalRendimentos(const IdDeclaracao& id, TipoRendPJ tipo) const;
     Moeda totalImpostoRetido(const IdDeclaracao& id, TipoRendPJ tipo) const;
     Moeda totalPrevidenciaOficial(const IdDeclaracao& id, TipoRendPJ tipo) const;
@@ -83,7 +91,6 @@ public:
     void verificar(const IdDeclaracao& id, ListaPendencias& lista) const;
 
 private:
-    template <class Valor> Moeda somar(const IdDeclaracao& id, TipoRendPJ tipo, Valor valor) const;
 
     std::shared_ptr<CadastroLista<FichaRendPJTitular>> m_titular;
     std::shared_ptr<CadastroLista<FichaRendPJDependentes>> m_dependentes;
