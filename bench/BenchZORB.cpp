@@ -8,6 +8,8 @@
 //   resumo   the complete summary and the comparison with   | one pass reading the values of every
 //            the simplified model, on a declaration with n  | item of those lists
 //            items in every list the tax reads              |
+//   gravar   the delivery file of a declaration with n      | write the same bytes once through
+//            assets (and n debts)                           | GravacaoSegura, plus one CRC-32 pass
 //
 // Google Benchmark's own report goes to stderr; stdout gets one line per operation and size:
 // bench<TAB>operation<TAB>items<TAB>program_ms<TAB>floor_ms<TAB>ratio (medians of the repetitions).
@@ -19,6 +21,7 @@
 #include "apoio/GeradorDeclaracoes.h"
 #include "apoio/PastaInicio.h"
 
+#include "delivery/GeradorTXT.h"
 #include "fachada/FabricaZORB.h"
 #include "fachada/FachadaZORB.h"
 #include "model/Bem.h"
@@ -32,6 +35,7 @@
 #include "tables/RepositorioTabelasArquivo.h"
 #include "tables/TDefRepositorios.h"
 #include "util/GravacaoSegura.h"
+#include "util/HashAdaptor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -559,6 +563,42 @@ void resumoPiso(benchmark::State& estado) {
     f.fecharDeclaracao();
 }
 
+// ---------------------------------------------------------------------------------------------
+// The delivery file of a declaration with n assets and n debts.
+
+QString pastaEntrega(const Grande& g) {
+    const QString pasta = g.pasta + QStringLiteral("/GRAVADAS");
+    QDir().mkpath(pasta);
+    return pasta;
+}
+
+void gravarPrograma(benchmark::State& estado) {
+    const Grande& g = grande(static_cast<int>(estado.range(0)));
+    FachadaZORB& f = GeradorDeclaracoes::fachadaEm(g.pasta);
+    IdDeclaracao id = g.id;
+    const QString pasta = pastaEntrega(g);
+    for (auto _ : estado) {
+        benchmark::DoNotOptimize(GeradorTXT(f).gerar(id, pasta));
+    }
+}
+
+void gravarPiso(benchmark::State& estado) {
+    const Grande& g = grande(static_cast<int>(estado.range(0)));
+    FachadaZORB& f = GeradorDeclaracoes::fachadaEm(g.pasta);
+    IdDeclaracao id = g.id;
+    QFile escrito(GeradorTXT(f).gerar(id, pastaEntrega(g)));
+    if (!escrito.open(QIODevice::ReadOnly)) {
+        estado.SkipWithError("no delivery file");
+        return;
+    }
+    const QByteArray bytes = escrito.readAll();
+    const QString caminho = g.pasta + QStringLiteral("/piso.DEC");
+    for (auto _ : estado) {
+        GravacaoSegura::gravar(caminho, bytes, g.pasta + QStringLiteral("/piso.BAK"));
+        benchmark::DoNotOptimize(HashAdaptor::crc32(bytes.constData(), bytes.size(), 0));
+    }
+}
+
 void registrar(const char* nome, void (*funcao)(benchmark::State&), std::initializer_list<int> tamanhos) {
     auto* b = benchmark::RegisterBenchmark(nome, funcao);
     for (int n : tamanhos) {
@@ -587,6 +627,8 @@ int main(int argc, char* argv[]) {
     registrar("tabelas/piso", tabelasPiso, {0, 1000, 10000});
     registrar("resumo/programa", resumoPrograma, {100, 1000});
     registrar("resumo/piso", resumoPiso, {100, 1000});
+    registrar("gravar/programa", gravarPrograma, {1000, 10000});
+    registrar("gravar/piso", gravarPiso, {1000, 10000});
     (void)kTamanhos;
 
     benchmark::Initialize(&argc, argv);

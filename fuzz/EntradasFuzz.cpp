@@ -1,6 +1,9 @@
 #include "EntradasFuzz.h"
 
 #include "base/IdDeclaracao.h"
+#include "delivery/DocumentoAjusteTXT.h"
+#include "delivery/DocumentoControlBin.h"
+#include "delivery/LayoutsTXT.h"
 #include "model/Bem.h"
 #include "model/Conjuge.h"
 #include "model/Contribuinte.h"
@@ -284,6 +287,59 @@ void valores(const std::uint8_t* dados, std::size_t tamanho) {
     (void)FormatoXML::lerBooleano(texto);
 }
 
+void entrega(const std::uint8_t* dados, std::size_t tamanho) {
+    const QByteArray arquivo = bytes(dados, tamanho);
+    DocumentoAjusteTXT documento(FamiliaTXT::Declaracao, {},
+                                 QStringLiteral("/x/12345678909-ZORB-2003-2002-ORIGI.DEC"));
+    documento.lerConteudo(arquivo);
+    // Lines ended by CR LF read back as the same bytes.
+    bool soCrLf = arquivo.isEmpty() || arquivo.endsWith("\r\n");
+    for (qsizetype i = 0; soCrLf && i < arquivo.size(); ++i) {
+        if (arquivo.at(i) == '\n' && (i == 0 || arquivo.at(i - 1) != '\r')) {
+            soCrLf = false;
+        }
+    }
+    if (soCrLf) {
+        exigir(documento.conteudo() == arquivo, "um arquivo de linhas CR LF relido dá os mesmos bytes");
+    }
+    // Every check and every record reader: each either passes or refuses with its message.
+    const auto tentar = [](auto&& passo) {
+        try {
+            passo();
+        } catch (const Excecao&) {
+        }
+    };
+    tentar([&] { documento.verificarLinhas(); });
+    tentar([&] { documento.verificarTotais(); });
+    tentar([&] {
+        const auto cabecalho = documento.cabecalho();
+        IdDeclaracao id;
+        id.setCPF(cabecalho->campo(QStringLiteral("NR_CPF")).comoTexto());
+        documento.verificarCabecalho(id);
+        documento.verificarRecibo(id);
+    });
+    for (const QString& codigo : LayoutsTXT::codigosContados()) {
+        tentar([&] { (void)documento.registrosDoTipo(codigo); });
+    }
+    for (const char* codigo : {"T9", "HR", "DR", "R9"}) {
+        tentar([&] { (void)documento.registrosDoTipo(QString::fromLatin1(codigo)); });
+    }
+    // The same bytes as a receipt and as the control file "CONTROL.BIN".
+    DocumentoAjusteTXT recibo(FamiliaTXT::Recibo, {}, QStringLiteral("/x/12345678.REC"));
+    recibo.lerConteudo(arquivo);
+    tentar([&] {
+        const ListaRegistros rc = recibo.registrosDoTipo(QStringLiteral("RC"));
+        for (const auto& registro : rc) {
+            registro->conferirAssinatura(QStringLiteral("0123456789"));
+        }
+    });
+    DocumentoControlBin controle(QStringLiteral("/x/CONTROL.BIN"));
+    tentar([&] {
+        controle.lerConteudo(arquivo);
+        (void)controle.assinaturaConfere(QStringLiteral("0123456789"));
+    });
+}
+
 Entrada porNome(std::string_view alvo) {
     if (alvo == "tabela") {
         return tabela;
@@ -305,6 +361,9 @@ Entrada porNome(std::string_view alvo) {
     }
     if (alvo == "valores") {
         return valores;
+    }
+    if (alvo == "entrega") {
+        return entrega;
     }
     return nullptr;
 }

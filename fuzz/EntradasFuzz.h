@@ -27,6 +27,10 @@ void indice(const std::uint8_t* dados, std::size_t tamanho);
 // The value readers of the declaration files (number, integer, date, yes/no, boolean).
 void valores(const std::uint8_t* dados, std::size_t tamanho);
 
+// A delivery file: its lines, every line's control, the trailer's counts, the file hash, the header
+// and every record; the same bytes as a receipt file and as the control file "CONTROL.BIN".
+void entrega(const std::uint8_t* dados, std::size_t tamanho);
+
 // The entry of a target by its name ("tabela", "ini", ...); null for an unknown name.
 Entrada porNome(std::string_view alvo);
 

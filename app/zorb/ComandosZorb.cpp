@@ -4,6 +4,8 @@
 #include "SaidaZorb.h"
 
 #include "check/Pendencia.h"
+#include "delivery/FluxoGravacao.h"
+#include "delivery/RepositorioDeclaracaoCentralTXT.h"
 #include "fachada/ConsultaFichas.h"
 #include "fachada/Conversao.h"
 #include "fachada/FabricaZORB.h"
@@ -23,6 +25,7 @@
 #include "util/TMsgErro.h"
 #include "util/Validador.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -465,6 +468,83 @@ int converter(ContextoZorb& contexto, const ArgumentosComando& args) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// gravar, verificar-arquivo
+
+// The writing flow without dialogs: a declaration written before is written again; the comparison of
+// models is told, never acted on; a refund needs the account given by "zorb conta"; warnings are
+// told and the file written; blocking errors are told and nothing is written (exit 2).
+class EtapasGravacaoZorb : public IEtapasGravacao, public IConfirmacaoModelo {
+public:
+    explicit EtapasGravacaoZorb(ContextoZorb& contexto) : m_contexto(contexto) {}
+
+    bool gravarNovamente(const IdDeclaracao& /*id*/) override { return true; }
+    IConfirmacaoModelo& confirmacaoModelo() override { return *this; }
+    bool transferirParaSimplificada(const ComparacaoModelos& comparacao) override {
+        m_contexto.saida().mensagem(
+            QStringLiteral("o modelo simplificado é mais favorável: a restituir %1, a pagar %2 (completo: a "
+                           "restituir %3, a pagar %4); use \"zorb converter\" para trocar de modelo")
+                .arg(SaidaZorb::valor(comparacao.simplificada.restituir), SaidaZorb::valor(comparacao.simplificada.pagar),
+                     SaidaZorb::valor(comparacao.completa.restituir), SaidaZorb::valor(comparacao.completa.pagar)));
+        return false;
+    }
+    bool dadosRestituicao(const std::shared_ptr<Declaracao>& declaracao) override {
+        try {
+            InformacoesBancarias::validarRestituicao(declaracao->informacoesBancarias());
+            return true;
+        } catch (const Excecao& e) {
+            m_contexto.saida().mensagem(e.mensagem() + QStringLiteral(" (informe a conta com \"zorb conta\")"));
+            return false;
+        }
+    }
+    void quotasImposto(const std::shared_ptr<Declaracao>& /*declaracao*/) override {}
+    bool pendencias(const IdDeclaracao& /*id*/, const ListaPendencias& lista, int classificacao) override {
+        for (const Pendencia& p : lista) {
+            m_contexto.saida().mensagem((p.erro ? QStringLiteral("ERRO\t") : QStringLiteral("AVISO\t")) + p.ficha +
+                                        u'\t' + p.campo + u'\t' + QString::number(p.item) + u'\t' +
+                                        TMsgErro::FmtMsgErr(p.mensagem));
+        }
+        m_errosImpeditivos = classificacao == 2;
+        return !m_errosImpeditivos;
+    }
+    void pastaPadrao(const QString& /*pasta*/) override {}
+    void gravada(const IdDeclaracao& /*id*/, const QString& caminho) override {
+        m_contexto.saida().registro({QDir::toNativeSeparators(caminho)});
+    }
+
+    bool errosImpeditivos() const { return m_errosImpeditivos; }
+
+private:
+    ContextoZorb& m_contexto;
+    bool m_errosImpeditivos = false;
+};
+
+int gravar(ContextoZorb& contexto, const ArgumentosComando& args) {
+    std::shared_ptr<IdDeclaracao> id;
+    declaracaoDoCPF(contexto, args.posicionais[0], &id);
+    const std::optional<QString> destino = args.valor(QStringLiteral("--destino"));
+    const QString pasta = destino ? QFileInfo(*destino).absoluteFilePath() : FluxoGravacao::pastaGravadas();
+    EtapasGravacaoZorb etapas(contexto);
+    const std::optional<QString> caminho = FluxoGravacao(contexto.fachada(), etapas).gravar(id, pasta, !destino);
+    contexto.fachada().fecharDeclaracao();
+    if (!caminho) {
+        if (etapas.errosImpeditivos()) {
+            contexto.saida().mensagem(QStringLiteral("A declaração não será gravada por existirem erros impeditivos."));
+            return 2;
+        }
+        return 1;
+    }
+    return 0;
+}
+
+int verificarArquivo(ContextoZorb& contexto, const ArgumentosComando& args) {
+    RepositorioDeclaracaoCentralTXT repositorio(FamiliaTXT::Declaracao, {}, QFileInfo(args.posicionais[0]).absoluteFilePath());
+    repositorio.verificarArquivo();
+    const IdDeclaracao id = repositorio.identificacao();
+    contexto.saida().registro({id.cpf(), id.nome(), ClasseNumeroRecibo::completar(repositorio.nrHash())});
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
 // tabela
 
 enum class FormaTabela { Linhas, Grupos, Ocupacoes };
@@ -789,6 +869,34 @@ const std::vector<ComandoZorb>& todos() {
          6,
          6,
          &conta},
+        {QStringLiteral("gravar"),
+         QStringLiteral("gravar CPF [--destino DIR]"),
+         QStringLiteral("grava o arquivo de entrega da declaração"),
+         QStringLiteral(
+             "Grava a declaração para entrega, como o diálogo \"Gravação de Declaração\", sem perguntas:\n"
+             "uma declaração já gravada é gravada de novo (o arquivo anterior fica com a extensão .BAK);\n"
+             "quando o modelo simplificado é mais favorável, isso é dito na saída de erros e nada é\n"
+             "convertido; uma restituição precisa da conta informada com \"zorb conta\" (salvo endereço no\n"
+             "exterior). Pendências: os avisos vão para a saída de erros e a declaração é gravada; com\n"
+             "erros impeditivos, as pendências vão para a saída de erros, nada é gravado e o código de\n"
+             "saída é 2. A última linha da saída é o caminho do arquivo gravado.\n"
+             "Pasta: DIR (que deve existir), ou GRAVADAS na pasta de início, criada se faltar.\n"),
+         {QStringLiteral("--destino=")},
+         1,
+         1,
+         &gravar},
+        {QStringLiteral("verificar-arquivo"),
+         QStringLiteral("verificar-arquivo ARQUIVO"),
+         QStringLiteral("confere um arquivo de entrega"),
+         QStringLiteral(
+             "Lê um arquivo de entrega e confere o controle de cada linha, as quantidades do registro T9,\n"
+             "o hash do arquivo, o bloco do recibo e o cabeçalho (que depende também do nome do arquivo).\n"
+             "Escreve CPF<TAB>nome<TAB>número do recibo; na primeira falha, a sua mensagem vai para a\n"
+             "saída de erros e o código de saída é 1. Não altera nada.\n"),
+         {},
+         1,
+         1,
+         &verificarArquivo},
         {QStringLiteral("tabela"),
          QStringLiteral("tabela NOME"),
          QStringLiteral("lista uma tabela de códigos"),

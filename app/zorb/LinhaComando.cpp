@@ -52,7 +52,10 @@ ArgumentosComando ArgumentosComando::analisar(const QString& comando, const QStr
     ArgumentosComando args;
     bool soArgumentos = false;
     QString desconhecida;
-    for (const QString& palavra : palavras) {
+    QString semValor;
+    for (qsizetype i = 0; i < palavras.size(); ++i) {
+        const QString& palavra = palavras.at(i);
+        const qsizetype igual = palavra.indexOf(u'=');
         if (soArgumentos || !ehOpcao(palavra)) {
             args.posicionais.append(palavra);
         } else if (palavra == u"--") {
@@ -61,6 +64,16 @@ ArgumentosComando ArgumentosComando::analisar(const QString& comando, const QStr
             args.ajuda = true;
         } else if (aceitas.contains(palavra)) {
             args.opcoes.insert(palavra);
+        } else if (igual > 0 && aceitas.contains(palavra.left(igual + 1))) {
+            // "--destino=DIR"
+            args.valores.insert(palavra.left(igual), palavra.mid(igual + 1));
+        } else if (aceitas.contains(palavra + u'=')) {
+            // "--destino DIR": the next word is the value.
+            if (i + 1 < palavras.size()) {
+                args.valores.insert(palavra, palavras.at(++i));
+            } else if (semValor.isEmpty()) {
+                semValor = palavra;
+            }
         } else if (desconhecida.isEmpty()) {
             desconhecida = palavra;
         }
@@ -70,6 +83,9 @@ ArgumentosComando ArgumentosComando::analisar(const QString& comando, const QStr
     }
     if (!desconhecida.isEmpty()) {
         throw EUsoZorb(QStringLiteral("opção desconhecida para %1: %2").arg(comando, desconhecida), comando);
+    }
+    if (!semValor.isEmpty()) {
+        throw EUsoZorb(QStringLiteral("falta o valor de %1").arg(semValor), comando);
     }
     if (args.posicionais.size() < minimo) {
         throw EUsoZorb(QStringLiteral("faltam argumentos para %1").arg(comando), comando);

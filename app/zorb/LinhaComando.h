@@ -5,6 +5,7 @@
 // also works); after "--" every word is an argument. A word such as "-5,00" is an argument, not an
 // option, so negative amounts need no "--".
 
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -28,11 +29,18 @@ struct LinhaComando {
 struct ArgumentosComando {
     QStringList posicionais;
     QSet<QString> opcoes;
+    // Options that take a value ("--destino DIR" or "--destino=DIR"), by their name without "=".
+    QMap<QString, QString> valores;
     bool ajuda = false;
 
     bool tem(const QString& opcao) const { return opcoes.contains(opcao); }
+    std::optional<QString> valor(const QString& opcao) const {
+        const auto it = valores.constFind(opcao);
+        return it == valores.constEnd() ? std::nullopt : std::optional<QString>(*it);
+    }
 
-    // EUsoZorb (naming the command) for an option not in `aceitas` or a number of positional
+    // An option in `aceitas` that ends in "=" takes a value.
+    // EUsoZorb (naming the command) for an option not in `aceitas`, an option without its value or a number of positional
     // arguments outside [minimo, maximo]. With "--help" or "-h" only `ajuda` is set and nothing else
     // is checked.
     static ArgumentosComando analisar(const QString& comando, const QStringList& palavras,

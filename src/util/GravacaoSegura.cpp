@@ -13,9 +13,9 @@ namespace {
     throw EInOutError(QStringLiteral("Erro de escrita no arquivo %1").arg(QDir::toNativeSeparators(caminho)));
 }
 
-// Copies the current file to "<name>.BAK" through its own temporary file, so that a crash while the
-// copy is made never leaves a torn backup either.
-void guardarCopia(const QString& caminho) {
+// Copies the current file to its backup name through its own temporary file, so that a crash while
+// the copy is made never leaves a torn backup either.
+void guardarCopia(const QString& caminho, const QString& caminhoBak) {
     QFile atual(caminho);
     if (!atual.exists()) {
         return;
@@ -27,9 +27,9 @@ void guardarCopia(const QString& caminho) {
     if (atual.error() != QFileDevice::NoError) {
         falhar(caminho);
     }
-    QSaveFile copia(caminho + QStringLiteral(".BAK"));
+    QSaveFile copia(caminhoBak);
     if (!copia.open(QIODevice::WriteOnly) || copia.write(antigo) != antigo.size() || !copia.commit()) {
-        falhar(caminho + QStringLiteral(".BAK"));
+        falhar(caminhoBak);
     }
 }
 
@@ -38,12 +38,16 @@ void guardarCopia(const QString& caminho) {
 namespace GravacaoSegura {
 
 void gravar(const QString& caminho, const QByteArray& conteudo, bool manterBak) {
+    gravar(caminho, conteudo, manterBak ? caminho + QStringLiteral(".BAK") : QString());
+}
+
+void gravar(const QString& caminho, const QByteArray& conteudo, const QString& caminhoBak) {
     const QFileInfo info(caminho);
     if (!QDir().mkpath(info.absolutePath())) {
         falhar(caminho);
     }
-    if (manterBak) {
-        guardarCopia(caminho);
+    if (!caminhoBak.isEmpty()) {
+        guardarCopia(caminho, caminhoBak);
     }
     QSaveFile arquivo(caminho);
     // QSaveFile writes a temporary file beside the target, flushes and syncs it, then renames it.

@@ -11,5 +11,8 @@ namespace GravacaoSegura {
 // Creates the parent folder when missing. Raises EInOutError "Erro de escrita no arquivo %s" (with
 // the full path) on any failure; the old file is then left as it was.
 void gravar(const QString& caminho, const QByteArray& conteudo, bool manterBak = true);
+// The same with the old file kept under the name given (none when empty), for the files whose copy
+// takes the extension ".BAK" in place of their own.
+void gravar(const QString& caminho, const QByteArray& conteudo, const QString& caminhoBak);
 
 } // namespace GravacaoSegura

@@ -6,6 +6,10 @@
 #include "fachada/FachadaZORB.h"
 #include "model/Bem.h"
 #include "model/Contribuinte.h"
+#include "model/Declaracao.h"
+#include "tables/ElementoTabelaComposite.h"
+#include "util/Excecoes.h"
+#include "util/Validador.h"
 #include "model/Dependente.h"
 #include "model/Pagamento.h"
 #include "model/RendPJ.h"
@@ -67,6 +71,56 @@ FachadaZORB& fachadaEm(const QString& pasta) {
 
 IdDeclaracao identidade(int numero) {
     return apoio::identidade(cpf(numero), QStringLiteral("CONTRIBUINTE NÚMERO %1 DA SILVA").arg(numero));
+}
+
+QString tituloValido() {
+    for (int sufixo = 0; sufixo < 100; ++sufixo) {
+        const QString titulo = QStringLiteral("10234567801") + QStringLiteral("%1").arg(sufixo, 2, 10, QChar(u'0'));
+        try {
+            Validador::verificarTituloEleitor(titulo);
+            return titulo;
+        } catch (const EInvalido&) {
+        }
+    }
+    return QString();
+}
+
+void preencherSemPendencias(FachadaZORB& f, IdDeclaracao& id, const QString& titulo) {
+    id.setRetificadora(RespostaSN::Nao);
+    const auto declaracao = f.recuperarDeclaracao(id);
+    declaracao->setDeclaracaoConjunta(RespostaSN::Nao);
+    declaracao->setMudancaEndereco(RespostaSN::Nao);
+
+    const auto contribuinte = f.contribuintes().recuperar(id);
+    contribuinte->setTituloEleitoral(titulo);
+    contribuinte->setDataNascimento(QDate(1960, 5, 17));
+    const auto naturezas = f.recuperarTabela(TabelaCodigo::NaturezaOcupacao);
+    while (naturezas->temProximo()) {
+        const auto natureza = naturezas->proximo();
+        if (natureza->codigo() != Contribuinte::NaturezaEspolio) {
+            contribuinte->setNaturezaOcupacao(*natureza);
+            break;
+        }
+    }
+    const auto grupo = std::dynamic_pointer_cast<const ElementoTabelaComposite>(
+        f.recuperarTabela(TabelaCodigo::OcupacaoPrincipal)->proximo());
+    if (!grupo) {
+        throw std::logic_error("sem grupos de ocupação");
+    }
+    contribuinte->setOcupacaoPrincipal(*grupo->subtabela()->lista()->front());
+    const auto ufs = f.recuperarTabela(TabelaCodigo::UFs);
+    while (ufs->temProximo()) {
+        const auto uf = ufs->proximo();
+        if (uf->codigo() == u"SP") {
+            contribuinte->endereco().setUF(*uf);
+        }
+    }
+    contribuinte->endereco().setLogradouro(QStringLiteral("Rua das Flores"));
+    contribuinte->endereco().setCidade(QStringLiteral("São Paulo"));
+    contribuinte->endereco().setCEP(QStringLiteral("01310100"));
+    f.contribuintes().salvar(id);
+    f.salvarDeclaracao(id);
+    f.fecharDeclaracao();
 }
 
 void preencherContribuinte(Contribuinte& contribuinte) {

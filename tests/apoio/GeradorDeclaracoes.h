@@ -24,6 +24,14 @@ IdDeclaracao identidade(int numero);
 // The taxpayer's voter card, birth date and address (street, city, postal code) filled in.
 void preencherContribuinte(Contribuinte& contribuinte);
 
+// A voter registration number that passes its check digits.
+QString tituloValido();
+
+// Everything a new declaration lacks for a check without pending issues (the answers to the questions,
+// the taxpayer's birth date, occupation, nature of occupation and address in SP), with the voter
+// registration number given (empty leaves the warning of a blank one); saved and closed.
+void preencherSemPendencias(FachadaZORB& fachada, IdDeclaracao& id, const QString& titulo);
+
 // Creates the declaration with `bens` assets, `dividas` debts and `rendimentos` statements of income
 // from legal entities of the holder (and a quarter as many of the dependents, with the twelve months
 // of income from individuals and two dependents when there are any), and saves every ficha, as a

@@ -15,8 +15,12 @@
 #include <QTemporaryDir>
 
 #include "apoio/Arquivos.h"
+#include "apoio/GeradorDeclaracoes.h"
 #include "apoio/Identidades.h"
 #include "apoio/PastaInicio.h"
+#include "fachada/FabricaZORB.h"
+#include "fachada/FachadaZORB.h"
+#include "util/TIni.h"
 #include "util/QStringGTest.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +50,21 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_pasta.isValid());
         prepararPasta(pasta());
+    }
+    void TearDown() override { FabricaZORB::descartarFachada(); }
+
+    static QString tituloValido() { return GeradorDeclaracoes::tituloValido(); }
+
+    // Fills in this process, through the facade, everything a new declaration lacks except the voter
+    // registration number, which is given.
+    void preencher(const QString& cpf, const QString& titulo) {
+        FabricaZORB::descartarFachada();
+        TIni::definirPastaInicio(pasta());
+        auto f = FabricaZORB::obterFachada();
+        const auto id = f->procurarIdDeclaracao(cpf);
+        ASSERT_TRUE(id);
+        GeradorDeclaracoes::preencherSemPendencias(*f, *id, titulo);
+        FabricaZORB::descartarFachada();
     }
 
     QString caminho(const QString& relativo) const { return m_pasta.filePath(relativo); }

@@ -15,68 +15,7 @@ using namespace ferramenta;
 
 namespace {
 
-class ConsultasZorb : public AmbienteFerramenta {
-protected:
-    void TearDown() override { FabricaZORB::descartarFachada(); }
-
-    // Fills in this process, through the facade, everything a new declaration lacks except the voter
-    // registration number, which is given.
-    void preencher(const QString& cpf, const QString& titulo) {
-        FabricaZORB::descartarFachada();
-        TIni::definirPastaInicio(pasta());
-        auto f = FabricaZORB::obterFachada();
-        const auto id = f->procurarIdDeclaracao(cpf);
-        ASSERT_TRUE(id);
-        id->setRetificadora(RespostaSN::Nao);
-        const auto declaracao = f->recuperarDeclaracao(*id);
-        declaracao->setDeclaracaoConjunta(RespostaSN::Nao);
-        declaracao->setMudancaEndereco(RespostaSN::Nao);
-
-        const auto contribuinte = f->contribuintes().recuperar(*id);
-        contribuinte->setTituloEleitoral(titulo);
-        contribuinte->setDataNascimento(QDate(1960, 5, 17));
-        const auto naturezas = f->recuperarTabela(TabelaCodigo::NaturezaOcupacao);
-        while (naturezas->temProximo()) {
-            const auto natureza = naturezas->proximo();
-            if (natureza->codigo() != Contribuinte::NaturezaEspolio) {
-                contribuinte->setNaturezaOcupacao(*natureza);
-                break;
-            }
-        }
-        const auto grupo = std::dynamic_pointer_cast<const ElementoTabelaComposite>(
-            f->recuperarTabela(TabelaCodigo::OcupacaoPrincipal)->proximo());
-        ASSERT_TRUE(grupo);
-        contribuinte->setOcupacaoPrincipal(*grupo->subtabela()->lista()->front());
-        const auto ufs = f->recuperarTabela(TabelaCodigo::UFs);
-        while (ufs->temProximo()) {
-            const auto uf = ufs->proximo();
-            if (uf->codigo() == u"SP") {
-                contribuinte->endereco().setUF(*uf);
-            }
-        }
-        contribuinte->endereco().setLogradouro(QStringLiteral("Rua das Flores"));
-        contribuinte->endereco().setCidade(QStringLiteral("São Paulo"));
-        contribuinte->endereco().setCEP(QStringLiteral("01310100"));
-        f->contribuintes().salvar(*id);
-        f->salvarDeclaracao(*id);
-        f->fecharDeclaracao();
-        FabricaZORB::descartarFachada();
-    }
-};
-
-// A voter registration number that passes its check digits.
-QString tituloValido() {
-    for (int sufixo = 0; sufixo < 100; ++sufixo) {
-        const QString titulo =
-            QStringLiteral("10234567801") + QStringLiteral("%1").arg(sufixo, 2, 10, QChar(u'0'));
-        try {
-            Validador::verificarTituloEleitor(titulo);
-            return titulo;
-        } catch (const EInvalido&) {
-        }
-    }
-    return QString();
-}
+class ConsultasZorb : public AmbienteFerramenta {};
 
 } // namespace
 

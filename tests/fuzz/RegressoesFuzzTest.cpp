@@ -44,5 +44,5 @@ TEST_P(RegressoesFuzz, EveryKeptInputAndSeedGoesThroughItsEntry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Alvos, RegressoesFuzz,
-                         ::testing::Values("tabela", "ini", "declaracao", "ganhos", "variacao", "indice", "valores"),
+                         ::testing::Values("tabela", "ini", "declaracao", "ganhos", "variacao", "indice", "valores", "entrega"),
                          [](const auto& info) { return info.param; });

@@ -1,6 +1,7 @@
 #pragma once
 // Modal windows for the tests: each window the forms open through JanelasModais is noted (its class,
-// title and texts) and closed at once as if its OK button had been pressed.
+// title and texts) and closed at once as if its OK button had been pressed, or with the next result
+// the test queued.
 
 #include "ui/dialogos/JanelasModais.h"
 
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -30,6 +32,11 @@ public:
         if (aoExibir) {
             aoExibir(janela);
         }
+        if (!resultados.empty()) {
+            const int resultado = resultados.front();
+            resultados.pop_front();
+            return resultado;
+        }
         return QDialog::Accepted;
     }
 
@@ -45,6 +52,8 @@ public:
 
     // Run with each window before it is closed (to read what only the window's type knows).
     std::function<void(QDialog&)> aoExibir;
+    // The results of the next windows, in order; Accepted when none is left.
+    std::deque<int> resultados;
 
 private:
     std::vector<JanelaGravada> m_janelas;

@@ -1,4 +1,6 @@
 #include "ui/principal/TFMPrincipal.h"
+#include "ui/dialogos/JanelasModais.h"
+#include "ui/gravacao/TfmGravarDeclaracao.h"
 
 #include "fachada/FabricaZORB.h"
 #include "fachada/Conversao.h"
@@ -479,6 +481,7 @@ void TFMPrincipal::criarAcoes() {
     ligar(A::Excluir, [this] { excluirDeclaracoes(); });
     ligar(A::VerificarPendencias, [this] { VerificarPendencias(); });
     ligar(A::Converter, [this] { converterModelo(); });
+    ligar(A::GravarParaEntrega, [this] { gravarParaEntrega(); });
     connect(acao(A::Sair), &QAction::triggered, this, [this] { close(); });
     for (const auto& [a, no] : kIrPara) {
         ligar(a, [this, texto = QString::fromUtf16(no)] { IrParaFicha(texto); });
@@ -912,6 +915,30 @@ void TFMPrincipal::converterModelo() {
     SelecionarDeclaracao(*id);
     if (falha) {
         std::rethrow_exception(falha);
+    }
+}
+
+void TFMPrincipal::gravarParaEntrega() {
+    // The forms store what they hold and let go of the declaration: the flow opens, changes and closes it.
+    const std::optional<QString> aberta = m_id ? std::optional<QString>(m_id->identificador()) : std::nullopt;
+    SelecionarDeclaracao(std::nullopt);
+    std::optional<IdDeclaracao> pendencias;
+    {
+        TfmGravarDeclaracao dialogo(this);
+        JanelasModais::exibir(dialogo);
+        pendencias = dialogo.abrirPendencias();
+    }
+    // Opened again as the index has it now (its model may have changed, it may be written).
+    const auto reabrir = [this](const QString& identificador) {
+        if (const auto id = m_fachada->procurarIdDeclaracao(identificador)) {
+            SelecionarDeclaracao(*id);
+        }
+    };
+    if (pendencias) {
+        reabrir(pendencias->identificador());
+        VerificarPendencias();
+    } else if (aberta) {
+        reabrir(*aberta);
     }
 }
 

@@ -151,6 +151,8 @@ private:
     // The change of model of the open declaration: its questions, then (busy) the declaration closed,
     // converted and opened again in the model it then has.
     void converterModelo();
+    // "Gravar declaração para entrega": the writing dialog, the open declaration let go meanwhile.
+    void gravarParaEntrega();
     void reconstruirMenuFichas(QTreeWidgetItem* item);
     void atualizarNavegacao(QTreeWidgetItem* item);
     // Fills the menu with one item per node text, each going to its node.
