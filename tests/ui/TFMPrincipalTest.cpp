@@ -1,9 +1,11 @@
 // The main window: both states, the tree of fichas of each model, navigation, the commands that ask
 // first, the pending-issue check and a click that reaches the ficha.
 #include "AmbienteJanela.h"
+#include "JanelasGravadas.h"
 
 #include "model/Declaracao.h"
 #include "ui/fichas/RegistroFormularios.h"
+#include "ui/gravacao/TfmGravarDeclaracao.h"
 #include "ui/pendencias/TLabelLink.h"
 #include "ui/pendencias/TPanelLink.h"
 #include "ui/pendencias/TfmPendencia.h"
@@ -354,6 +356,31 @@ TEST_F(JanelaPrincipal, ConverterDeclaracaoPeloMenu) {
     ASSERT_TRUE(j.declaracao().has_value());
     EXPECT_FALSE(j.declaracao()->completa());
     EXPECT_EQ(j.acao(QStringLiteral("miConverter"))->text(), QStringLiteral("Converter declaração  para Completa"));
+}
+
+// The writing command: the window lets go of the open declaration while the dialog works on it; the
+// pending issues asked for from the dialog are shown for that declaration, opened again.
+TEST_F(JanelaPrincipal, GravarPeloMenu) {
+    const IdDeclaracao id = abrir(true);
+    TFMPrincipal& j = janela();
+    auto janelas = std::make_shared<JanelasGravadas>();
+    bool soltou = false;
+    janelas->aoExibir = [&](QDialog& dialogo) {
+        if (auto* gravacao = qobject_cast<TfmGravarDeclaracao*>(&dialogo)) {
+            soltou = !j.declaracao().has_value();
+            // A new declaration has blocking errors: the list of pending issues is asked for.
+            m_dialogos->responder(BotaoDialogo::Sim);
+            EXPECT_EQ(gravacao->gravar(), std::nullopt);
+        }
+    };
+    JanelasModais::instalar(janelas);
+    ASSERT_TRUE(j.acao(QStringLiteral("miPreparar"))->isEnabled());
+    j.acao(QStringLiteral("miPreparar"))->trigger();
+    JanelasModais::instalar(nullptr);
+    EXPECT_EQ(janelas->quantas("TfmGravarDeclaracao"), 1);
+    EXPECT_TRUE(soltou);
+    ASSERT_TRUE(j.declaracao().has_value());
+    EXPECT_EQ(j.declaracao()->cpf(), id.cpf());
 }
 
 // ---------------------------------------------------------------------------------------------
