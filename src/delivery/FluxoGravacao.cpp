@@ -5,6 +5,7 @@
 #include "fachada/FachadaZORB.h"
 #include "model/Declaracao.h"
 #include "util/CatalogoMensagens.h"
+#include "util/TClasseStr.h"
 #include "util/TIni.h"
 #include "util/TMsgErro.h"
 
@@ -72,6 +73,7 @@ std::optional<QString> FluxoGravacao::gravar(const std::shared_ptr<IdDeclaracao>
     }
 
     // Pending issues: blocking errors refuse; warnings ask.
+    TClasseStr::registrarLog(QStringLiteral("Verificando pendências de ") + id->cpf());
     ListaPendencias lista;
     declaracao->verificar(lista);
     const int classificacao = classificarPendencias(lista);

@@ -4,6 +4,7 @@
 #include "delivery/FabricaDeclaracaoCentralTXT.h"
 #include "delivery/FabricaGanhoCapital.h"
 #include "delivery/FabricaGravacaoVCambial.h"
+#include "delivery/RestauracaoDeclaracaoCentralTXT.h"
 #include "fachada/FachadaZORB.h"
 #include "model/Declaracao.h"
 #include "util/Excecoes.h"
@@ -79,6 +80,28 @@ void RepositorioDeclaracaoCentralTXT::gravarCopia(FachadaZORB& fachada, Declarac
     m_documento->calcularHashArquivo();
     m_documento->fecharCabecalho(QStringLiteral("0"));
     m_documento->gravarArquivo();
+}
+
+void RepositorioDeclaracaoCentralTXT::restaurar(FachadaZORB& fachada, const IdDeclaracao& id) {
+    ler();
+    m_documento->verificarCabecalho(id);
+    if (!IdDeclaracao::identificadorSeguro(id.identificador())) {
+        throw EInvalido(QStringLiteral("CPF da Identificacao da Declaracao inválido: ") + id.cpf());
+    }
+    const RestauracaoDeclaracaoCentralTXT restauracao(*m_documento);
+    // The declaration takes the file's model, whose records the file holds.
+    IdDeclaracao aberta = id;
+    aberta.setCompleta(m_documento->cabecalho()->campo(QStringLiteral("IN_COMPLETA")).comoTexto() == u"S");
+    try {
+        // Whatever the facade holds open is closed, so the declaration is built anew of that model.
+        fachada.fecharDeclaracao();
+        const std::shared_ptr<Declaracao> declaracao = fachada.recuperarDeclaracao(aberta);
+        restauracao.restaurar(fachada, *declaracao);
+    } catch (...) {
+        fachada.fecharDeclaracao();
+        throw;
+    }
+    fachada.fecharDeclaracao();
 }
 
 void RepositorioDeclaracaoCentralTXT::ler() {

@@ -20,6 +20,13 @@ public:
     void gravarEntrega(FachadaZORB& fachada, IdDeclaracao& id);
     // Writes the backup copy of the open declaration: not normalised, hash 0, no receipt block.
     void gravarCopia(FachadaZORB& fachada, Declaracao& declaracao);
+    // Rebuilds the declaration of the identity from the file (a delivery file or a backup copy): the
+    // header checked against the identity (its control always), every record read and its control
+    // verified, then the declaration opened (or created, of the file's model) and filled ficha by
+    // ficha, each saved before the next. The declaration is closed through the facade afterwards,
+    // also when a step fails (the fichas filled before it stay saved). EInvalido "CPF da
+    // Identificacao da Declaracao inválido: " for an identifier that cannot name a declaration.
+    void restaurar(FachadaZORB& fachada, const IdDeclaracao& id);
 
     // Reads the file once; later calls do nothing.
     void ler();
