@@ -1,5 +1,6 @@
 #include "delivery/FabricaDeclaracaoCentralTXT.h"
 
+#include "delivery/MontagemRegistrosTXT.h"
 #include "fachada/FachadaZORB.h"
 #include "model/DeclaracaoCompleta.h"
 #include "model/DeclaracaoSimplificada.h"
@@ -30,24 +31,8 @@ const QString UFExterior = u"EX"_s;
 
 // ---- Filling fields ----
 
-// A text as a field of that width holds it: blanks and control characters off both ends, then cut
-// to the width (the model allows longer texts than some fields: a foreign postal code, a rural
-// location, a description).
-QString cortado(const TCampoTXT& campo, const QString& texto) {
-    qsizetype inicio = 0;
-    qsizetype fim = texto.size();
-    while (inicio < fim && texto.at(inicio).unicode() <= 0x20) {
-        ++inicio;
-    }
-    while (fim > inicio && texto.at(fim - 1).unicode() <= 0x20) {
-        --fim;
-    }
-    return texto.mid(inicio, std::min<qsizetype>(fim - inicio, campo.tamanho()));
-}
-
 void texto(TRegistroTXT& r, const QString& nome, const QString& valor) {
-    TCampoTXT& campo = r.campo(nome);
-    campo.atribuirTexto(cortado(campo, valor));
+    MontagemRegistrosTXT::atribuirTextoCortado(r.campo(nome), valor);
 }
 
 // An amount in reais, cut to cents.
@@ -64,7 +49,7 @@ void inteiro(TRegistroTXT& r, const QString& nome, qint64 n) { r.campo(nome).atr
 // is no number.
 void numeroDoTexto(TRegistroTXT& r, const QString& nome, const QString& valor) {
     TCampoTXT& campo = r.campo(nome);
-    const QString digitos = cortado(campo, valor);
+    const QString digitos = MontagemRegistrosTXT::textoCortado(campo, valor);
     bool ok = false;
     digitos.toLongLong(&ok);
     if (ok && !digitos.startsWith(u'-') && !digitos.startsWith(u'+')) {
@@ -88,9 +73,7 @@ struct Contexto {
 
     // The record of the code with the declarant's CPF; the header has a layout of its own.
     std::unique_ptr<TRegistroZORBTXT> novo(const QString& codigo, bool somenteSePreenchido = false) const {
-        auto r = std::make_unique<TRegistroZORBTXT>(FamiliaTXT::Declaracao, codigo, somenteSePreenchido);
-        r->campo(u"NR_CPF"_s).atribuirTexto(id.cpf());
-        return r;
+        return MontagemRegistrosTXT::criarRegistro(codigo, id.cpf(), somenteSePreenchido);
     }
 
     Contribuinte contribuinte() const {

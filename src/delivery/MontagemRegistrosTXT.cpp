@@ -38,16 +38,30 @@ std::vector<Chave> chavesDe(const TRegistroZORBTXT& registro, const ChavesPorCod
 
 } // namespace
 
-TRegistroZORBTXT& novoRegistro(ListaRegistros& lista, const QString& codigo, const QString& cpf) {
-    auto registro = std::make_unique<TRegistroZORBTXT>(FamiliaTXT::Declaracao, codigo);
+std::unique_ptr<TRegistroZORBTXT> criarRegistro(const QString& codigo, const QString& cpf, bool somenteSePreenchido) {
+    auto registro = std::make_unique<TRegistroZORBTXT>(FamiliaTXT::Declaracao, codigo, somenteSePreenchido);
     registro->campo(QStringLiteral("NR_CPF")).atribuirTexto(cpf);
-    lista.push_back(std::move(registro));
+    return registro;
+}
+
+TRegistroZORBTXT& novoRegistro(ListaRegistros& lista, const QString& codigo, const QString& cpf) {
+    lista.push_back(criarRegistro(codigo, cpf));
     return *lista.back();
 }
 
-void atribuirTextoCortado(TCampoTXT& campo, const QString& texto) {
-    campo.atribuirTexto(texto.trimmed().left(campo.tamanho()));
+QString textoCortado(const TCampoTXT& campo, const QString& texto) {
+    qsizetype inicio = 0;
+    qsizetype fim = texto.size();
+    while (inicio < fim && texto.at(inicio).unicode() <= 0x20) {
+        ++inicio;
+    }
+    while (fim > inicio && texto.at(fim - 1).unicode() <= 0x20) {
+        --fim;
+    }
+    return texto.mid(inicio, std::min<qsizetype>(fim - inicio, campo.tamanho()));
 }
+
+void atribuirTextoCortado(TCampoTXT& campo, const QString& texto) { campo.atribuirTexto(textoCortado(campo, texto)); }
 
 void ordenar(ListaRegistros& lista, const ChavesPorCodigo& chaves) {
     // The keys are read once per record, not once per comparison.

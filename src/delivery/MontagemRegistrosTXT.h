@@ -11,10 +11,16 @@
 
 namespace MontagemRegistrosTXT {
 
-// A new record of the delivery family appended to the list, with NR_CPF filled.
+// A new record of the delivery family with NR_CPF filled.
+std::unique_ptr<TRegistroZORBTXT> criarRegistro(const QString& codigo, const QString& cpf,
+                                                bool somenteSePreenchido = false);
+// The same, appended to the list.
 TRegistroZORBTXT& novoRegistro(ListaRegistros& lista, const QString& codigo, const QString& cpf);
 
-// The text, blanks off both ends, cut to the width of the field: a long description never fails.
+// The text as a field of that width holds it: blanks and control characters off both ends, then cut
+// to the width (the model allows longer texts than some fields: a foreign postal code, a rural
+// location, a description), so a long text never fails.
+QString textoCortado(const TCampoTXT& campo, const QString& texto);
 void atribuirTextoCortado(TCampoTXT& campo, const QString& texto);
 
 // How a key field compares.
