@@ -21,7 +21,8 @@ ImportadorTXT::~ImportadorTXT() = default;
 
 IdDeclaracao ImportadorTXT::identificacao(const QString& caminho) {
     m_repositorio.reset();
-    auto repositorio = std::make_unique<RepositorioDeclaracaoCentralTXT>(FamiliaTXT::Declaracao, m_progresso, caminho);
+    auto repositorio =
+        std::make_unique<RepositorioDeclaracaoCentralTXT>(FamiliaTXT::Declaracao, m_progresso, caminho);
     const IdDeclaracao id = repositorio->identificacao();
     // The identifier read becomes the declaration's folder: nothing else than a CPF's digits.
     if (!IdDeclaracao::identificadorSeguro(id.identificador())) {
@@ -34,7 +35,8 @@ IdDeclaracao ImportadorTXT::identificacao(const QString& caminho) {
 void ImportadorTXT::restaurar(const QString& caminho, const IdDeclaracao& id) {
     std::unique_ptr<RepositorioDeclaracaoCentralTXT> repositorio = std::move(m_repositorio);
     if (!repositorio || !mesmoArquivo(repositorio->caminho(), caminho)) {
-        repositorio = std::make_unique<RepositorioDeclaracaoCentralTXT>(FamiliaTXT::Declaracao, m_progresso, caminho);
+        repositorio =
+            std::make_unique<RepositorioDeclaracaoCentralTXT>(FamiliaTXT::Declaracao, m_progresso, caminho);
         repositorio->identificacao();
     }
     repositorio->restaurar(m_fachada, id);

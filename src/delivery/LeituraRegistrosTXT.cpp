@@ -18,18 +18,22 @@ bool somenteZeros(const QString& texto) {
 } // namespace
 
 EInvalido naoLido(const TCampoTXT& campo) {
-    return EInvalido(QStringLiteral("Erro na atribuição de \"") + campo.comoTexto() + QStringLiteral("\" ao campo ") +
-                     campo.nome());
+    return EInvalido(QStringLiteral("Erro na atribuição de \"") + campo.comoTexto() +
+                     QStringLiteral("\" ao campo ") + campo.nome());
 }
 
-QString texto(const TCampoTXT& campo) { return campo.comoTexto(); }
+QString texto(const TCampoTXT& campo) {
+    return campo.comoTexto();
+}
 
 QString codigo(const TCampoTXT& campo) {
     const QString& digitos = campo.comoTexto();
     return somenteZeros(digitos) ? QString() : digitos;
 }
 
-double decimal(const TCampoTXT& campo) { return campo.comoDecimal(); }
+double decimal(const TCampoTXT& campo) {
+    return campo.comoDecimal();
+}
 
 int inteiro(const TCampoTXT& campo) {
     const qint64 valor = campo.comoInteiro();
@@ -39,9 +43,13 @@ int inteiro(const TCampoTXT& campo) {
     return static_cast<int>(valor);
 }
 
-bool logico(const TCampoTXT& campo) { return campo.comoLogico(); }
+bool logico(const TCampoTXT& campo) {
+    return campo.comoLogico();
+}
 
-RespostaSN triestado(const TCampoTXT& campo) { return campo.comoTriestado(); }
+RespostaSN triestado(const TCampoTXT& campo) {
+    return campo.comoTriestado();
+}
 
 QDate data(const TCampoTXT& campo) {
     const QString valor = campo.comoTexto().trimmed();

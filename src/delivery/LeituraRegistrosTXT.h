@@ -63,10 +63,18 @@ private:
 template <class T> class Ligacoes {
 public:
     Ligacoes& texto(QStringView campo, auto alvo) { return ligar(campo, alvo, &LeituraRegistrosTXT::texto); }
-    Ligacoes& codigo(QStringView campo, auto alvo) { return ligar(campo, alvo, &LeituraRegistrosTXT::codigo); }
-    Ligacoes& decimal(QStringView campo, auto alvo) { return ligar(campo, alvo, &LeituraRegistrosTXT::decimal); }
-    Ligacoes& inteiro(QStringView campo, auto alvo) { return ligar(campo, alvo, &LeituraRegistrosTXT::inteiro); }
-    Ligacoes& logico(QStringView campo, auto alvo) { return ligar(campo, alvo, &LeituraRegistrosTXT::logico); }
+    Ligacoes& codigo(QStringView campo, auto alvo) {
+        return ligar(campo, alvo, &LeituraRegistrosTXT::codigo);
+    }
+    Ligacoes& decimal(QStringView campo, auto alvo) {
+        return ligar(campo, alvo, &LeituraRegistrosTXT::decimal);
+    }
+    Ligacoes& inteiro(QStringView campo, auto alvo) {
+        return ligar(campo, alvo, &LeituraRegistrosTXT::inteiro);
+    }
+    Ligacoes& logico(QStringView campo, auto alvo) {
+        return ligar(campo, alvo, &LeituraRegistrosTXT::logico);
+    }
     Ligacoes& triestado(QStringView campo, auto alvo) {
         return ligar(campo, alvo, &LeituraRegistrosTXT::triestado);
     }

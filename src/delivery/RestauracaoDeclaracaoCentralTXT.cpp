@@ -122,7 +122,8 @@ Ligacoes<RendPJ> ligacoesRendPJ(bool completo) {
         .texto(u"NM_PAGADOR", &RendPJ::setNomeFontePagadora)
         .decimal(u"VR_RENDTO", &RendPJ::setRedimentoPJ);
     if (completo) {
-        t.decimal(u"VR_CONTRIB", &RendPJ::setPrevidenciaOficial).decimal(u"VR_DECTERC", &RendPJ::setDecimoTerceiro);
+        t.decimal(u"VR_CONTRIB", &RendPJ::setPrevidenciaOficial)
+            .decimal(u"VR_DECTERC", &RendPJ::setDecimoTerceiro);
     }
     t.decimal(u"VR_IMPOSTO", &RendPJ::setImpostoRetidoFonte);
     return t;
@@ -288,10 +289,9 @@ const Ligacoes<RendaVariavel>& rendaVariavel40() {
                 throw EInvalido(u"Campo não encontrado: "_s + nome + u" no Registro tipo 40."_s);
             }
             const Mercado mercado = Mercados[indice++].mercado;
-            l.decimal(nome,
-                      [comum, mercado](RendaVariavel& m, double v) {
-                          (comum ? m.gcComuns() : m.gcDayTrade()).setValor(mercado, v);
-                      });
+            l.decimal(nome, [comum, mercado](RendaVariavel& m, double v) {
+                (comum ? m.gcComuns() : m.gcDayTrade()).setValor(mercado, v);
+            });
         }
         return l;
     }();
@@ -300,12 +300,13 @@ const Ligacoes<RendaVariavel>& rendaVariavel40() {
 
 const Ligacoes<RendaVariavel>& rendaVariavelMes40() {
     using R = RendaVariavel;
-    static const auto t = Ligacoes<R>()
-                              .decimal(u"RV_VR_FONTE_DAYTRADE", &R::setIRFonteDayTradeMes)
-                              .decimal(u"RV_VR_IMPOSTOPAGO", &R::setImpostoPago)
-                              .decimal(u"RV_VRRESULT_NEG_COMUM", &R::setResultNegAteMesAnteriorOpComuns)
-                              .decimal(u"RV_VRRESULT_NEG_DAYTR", &R::setResultNegAteMesAnteriorOpDayTrade)
-                              .decimal(u"RV_VR_FONTE_DAYTRADEANTERIORJANEIRO", &R::setIRFonteDayTradeAnteriorJaneiro);
+    static const auto t =
+        Ligacoes<R>()
+            .decimal(u"RV_VR_FONTE_DAYTRADE", &R::setIRFonteDayTradeMes)
+            .decimal(u"RV_VR_IMPOSTOPAGO", &R::setImpostoPago)
+            .decimal(u"RV_VRRESULT_NEG_COMUM", &R::setResultNegAteMesAnteriorOpComuns)
+            .decimal(u"RV_VRRESULT_NEG_DAYTR", &R::setResultNegAteMesAnteriorOpDayTrade)
+            .decimal(u"RV_VR_FONTE_DAYTRADEANTERIORJANEIRO", &R::setIRFonteDayTradeAnteriorJaneiro);
     return t;
 }
 
@@ -333,10 +334,11 @@ const Ligacoes<ReceitaDespesaAR>& receitasDespesas51() {
 // Brazil it is a fraction of the revenue).
 const Ligacoes<ResultadoAR>& resultado52(bool exterior) {
     using R = ResultadoAR;
-    static const auto brasil = Ligacoes<R>()
-                                   .decimal(u"VR_PREJEXERCANT", &R::setPrejuizoExercicioAnterior)
-                                   .decimal(u"VR_RECVENDAFUTURA", &R::setReceitaRecebidaAnoAtualVendaEntregaFutura)
-                                   .decimal(u"VR_ADIANT", &R::setValorAdiantamentoAteAnoAnterior);
+    static const auto brasil =
+        Ligacoes<R>()
+            .decimal(u"VR_PREJEXERCANT", &R::setPrejuizoExercicioAnterior)
+            .decimal(u"VR_RECVENDAFUTURA", &R::setReceitaRecebidaAnoAtualVendaEntregaFutura)
+            .decimal(u"VR_ADIANT", &R::setValorAdiantamentoAteAnoAnterior);
     static const auto noExterior = Ligacoes<R>(brasil).decimal(u"VR_OPCAO", &R::setOpcaoArbitramento);
     return exterior ? noExterior : brasil;
 }
@@ -439,8 +441,8 @@ std::vector<const TRegistroZORBTXT*> todos(const ListaRegistros& registros) {
 
 // A list ficha replaced by one item per record, in file order, then saved.
 template <class Cadastro, class Ligacao>
-void substituirLista(Cadastro& cadastro, const IdDeclaracao& id, const std::vector<const TRegistroZORBTXT*>& registros,
-                     const Ligacao& ligacoes) {
+void substituirLista(Cadastro& cadastro, const IdDeclaracao& id,
+                     const std::vector<const TRegistroZORBTXT*>& registros, const Ligacao& ligacoes) {
     cadastro.excluirTodos(id);
     for (const TRegistroZORBTXT* r : registros) {
         auto item = novoItem(cadastro, id);
@@ -454,8 +456,9 @@ void substituirLista(Cadastro& cadastro, const IdDeclaracao& id, const std::vect
 // first record of its key; then saved. A record of a key the grid has no row for is refused before
 // any row changes.
 template <class Cadastro, class... Ligacao>
-void restaurarGrade(Cadastro& cadastro, const IdDeclaracao& id, const std::vector<const TRegistroZORBTXT*>& registros,
-                    const QString& campoChave, const Ligacao&... ligacoes) {
+void restaurarGrade(Cadastro& cadastro, const IdDeclaracao& id,
+                    const std::vector<const TRegistroZORBTXT*>& registros, const QString& campoChave,
+                    const Ligacao&... ligacoes) {
     using T = typename Cadastro::T;
     const auto linhas = cadastro.recuperar(id, Ordenacao::Arquivo);
     std::map<int, const TRegistroZORBTXT*> porChave;
@@ -469,7 +472,7 @@ void restaurarGrade(Cadastro& cadastro, const IdDeclaracao& id, const std::vecto
     for (const auto& linha : *linhas) {
         T vazia;
         vazia.setMes(linha->mes());
-        if constexpr (requires(T& x) { x.setPais(x.pais()); }) {
+        if constexpr (requires(T & x) { x.setPais(x.pais()); }) {
             vazia.setPais(linha->pais());
         }
         *linha = vazia;
@@ -493,7 +496,8 @@ RendimentosDependentes rendimentosDependentes(const ListaRegistros& registros) {
 
 class Restauracao {
 public:
-    Restauracao(FachadaZORB& fachada, Declaracao& declaracao, const LeituraRegistrosTXT::RegistrosLidos& registros)
+    Restauracao(FachadaZORB& fachada, Declaracao& declaracao,
+                const LeituraRegistrosTXT::RegistrosLidos& registros)
         : f(fachada), d(declaracao), id(declaracao.id()), r(registros) {}
 
     void identificacao() {
@@ -505,9 +509,13 @@ public:
 
         const auto contribuinte = f.contribuintes().recuperar(id);
         contribuinte16().aplicar(*registro, *contribuinte);
-        const auto codigo = [&](const char16_t* campo) { return LeituraRegistrosTXT::texto(registro->campo(QString::fromUtf16(campo))); };
-        contribuinte->setOcupacaoPrincipal(elementoDaTabela(f, TabelaCodigo::OcupacaoPrincipal, codigo(u"CD_OCUP")));
-        contribuinte->setNaturezaOcupacao(elementoDaTabela(f, TabelaCodigo::NaturezaOcupacao, codigo(u"CD_NATUR")));
+        const auto codigo = [&](const char16_t* campo) {
+            return LeituraRegistrosTXT::texto(registro->campo(QString::fromUtf16(campo)));
+        };
+        contribuinte->setOcupacaoPrincipal(
+            elementoDaTabela(f, TabelaCodigo::OcupacaoPrincipal, codigo(u"CD_OCUP")));
+        contribuinte->setNaturezaOcupacao(
+            elementoDaTabela(f, TabelaCodigo::NaturezaOcupacao, codigo(u"CD_NATUR")));
         Endereco endereco;
         endereco16().aplicar(*registro, endereco);
         if (!endereco.noExterior()) {
@@ -629,13 +637,15 @@ public:
             substituirLista(f.identificacaoAR().secao(exterior), id, daSecao(r.doTipo(u"50"_s), exterior),
                             imovelRural50());
         }
-        restaurarGrade(f.receitasDespesasAR(), id, todos(r.doTipo(u"51"_s)), u"NR_MES"_s, receitasDespesas51());
+        restaurarGrade(f.receitasDespesasAR(), id, todos(r.doTipo(u"51"_s)), u"NR_MES"_s,
+                       receitasDespesas51());
         substituirLista(f.receitasDespesasExteriorAR(), id, todos(r.doTipo(u"56"_s)), resultadoPais56());
         resultadoRural();
         for (const bool exterior : {false, true}) {
-            restaurarGrade(f.rebanhoAR().secao(exterior), id, daSecao(r.doTipo(u"53"_s), exterior), u"CD_ESPEC"_s,
-                           rebanho53());
-            substituirLista(f.bensAR().secao(exterior), id, daSecao(r.doTipo(u"54"_s), exterior), bemRural54());
+            restaurarGrade(f.rebanhoAR().secao(exterior), id, daSecao(r.doTipo(u"53"_s), exterior),
+                           u"CD_ESPEC"_s, rebanho53());
+            substituirLista(f.bensAR().secao(exterior), id, daSecao(r.doTipo(u"54"_s), exterior),
+                            bemRural54());
             substituirLista(f.dividasAR().secao(exterior), id, daSecao(r.doTipo(u"55"_s), exterior),
                             dividaRural55());
         }

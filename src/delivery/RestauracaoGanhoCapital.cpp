@@ -157,8 +157,9 @@ public:
         auto& livres = m_livres[codigo];
         for (auto it = livres.begin(); it != livres.end();) {
             const TRegistroZORBTXT& r = **it;
-            const bool doItem = LeituraRegistrosTXT::inteiro(r.campo(u"NR_ITEM"_s)) == item &&
-                                (!natureza || LeituraRegistrosTXT::inteiro(r.campo(u"CD_NATUR"_s)) == *natureza);
+            const bool doItem =
+                LeituraRegistrosTXT::inteiro(r.campo(u"NR_ITEM"_s)) == item &&
+                (!natureza || LeituraRegistrosTXT::inteiro(r.campo(u"CD_NATUR"_s)) == *natureza);
             if (!doItem) {
                 ++it;
                 continue;
@@ -174,8 +175,8 @@ public:
 
     // Each record of the code for the item put into a new element of the list.
     template <class Elemento>
-    void acrescentar(std::vector<Elemento>& lista, const QString& codigo, int item, std::optional<int> natureza,
-                     const Ligacoes<Elemento>& ligacoes) {
+    void acrescentar(std::vector<Elemento>& lista, const QString& codigo, int item,
+                     std::optional<int> natureza, const Ligacoes<Elemento>& ligacoes) {
         for (const TRegistroZORBTXT* r : tomar(codigo, item, natureza)) {
             Elemento elemento;
             ligacoes.aplicar(*r, elemento);
@@ -190,8 +191,8 @@ private:
 // One section of the statement: an asset per record of its code, identified by `identificar`,
 // completed by its sale, by `completar` and by its instalments; then saved.
 template <class D, class Identificar, class Completar>
-void restaurarSecao(FachadaZORB& fachada, const IdDeclaracao& id, const ListaRegistros& registros, int natureza,
-                    Complementos& complementos, Identificar identificar, Completar completar) {
+void restaurarSecao(FachadaZORB& fachada, const IdDeclaracao& id, const ListaRegistros& registros,
+                    int natureza, Complementos& complementos, Identificar identificar, Completar completar) {
     auto& cadastro = fachada.demonstrativo<D>();
     for (const auto& registro : registros) {
         auto bem = novoItemDaFicha<D>(id);
@@ -242,7 +243,9 @@ void RestauracaoGanhoCapital::restaurar(FachadaZORB& fachada, const IdDeclaracao
         [](BemMovelGanhoCapital&, int) {});
     restaurarSecao<FichaGanhoParticipacoes>(
         fachada, id, m_registros.doTipo(u"62"_s), NaturezaParticipacao, complementos,
-        [](const TRegistroZORBTXT& r, BemParticipacaoSocietariaGanhoCapital& b) { participacao62().aplicar(r, b); },
+        [](const TRegistroZORBTXT& r, BemParticipacaoSocietariaGanhoCapital& b) {
+            participacao62().aplicar(r, b);
+        },
         [&](BemParticipacaoSocietariaGanhoCapital& b, int item) {
             complementos.acrescentar(b.colecaoCAGC, u"65"_s, item, std::nullopt, custo65());
         });
