@@ -56,12 +56,15 @@ QString DocumentoAjusteTXT::nomeCurto(const QString& caminho) {
 
 QStringList DocumentoAjusteTXT::registrosParaLinhas(ListaRegistros registros) {
     QStringList linhas;
+    linhas.reserve(static_cast<qsizetype>(registros.size()));
     for (auto& registro : registros) {
-        if (registro->tipoRegistro() != TRegistroZORBTXT::CodigoCabecalho) {
-            registro->calcularControle();
-        }
         if (!registro->somenteSePreenchido() || registro->temConteudo()) {
-            linhas.append(semControles(registro->linha()));
+            // The header's control comes with the file's hash (fecharCabecalho).
+            if (registro->tipoRegistro() == TRegistroZORBTXT::CodigoCabecalho) {
+                linhas.append(semControles(registro->linha()));
+            } else {
+                linhas.append(registro->linhaComControle(m_normalizarLinhas));
+            }
         }
         registro.reset();
         avancar();

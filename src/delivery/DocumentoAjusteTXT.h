@@ -16,6 +16,9 @@ public:
     // Appends the lines of the records (each controlled, a record written only when filled dropped
     // when empty) and counts them in the trailer.
     void acrescentarRegistros(ListaRegistros registros);
+    // The lines of a delivery file are normalised as they are appended (as normalizar would make them
+    // afterwards); a backup copy keeps them as built.
+    void setNormalizarLinhas(bool normalizar) { m_normalizarLinhas = normalizar; }
     // Sets the trailer's CPF and control and appends its line (not counted).
     void fecharTrailer(const QString& cpf);
     // The checksum chained over every line after the first, as 10 digits.
@@ -53,4 +56,5 @@ protected:
 
 private:
     TRegistroZORBTXT m_trailer;
+    bool m_normalizarLinhas = false;
 };

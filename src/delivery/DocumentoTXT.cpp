@@ -50,7 +50,7 @@ QByteArray DocumentoTXT::conteudo() const {
     }
     bytes.reserve(total);
     for (const QString& linha : m_linhas) {
-        bytes += Cp1252::codificar(linha);
+        Cp1252::acrescentar(bytes, linha);
         bytes += "\r\n";
         avancar();
     }

@@ -52,8 +52,9 @@ void RepositorioDeclaracaoCentralTXT::gravarEntrega(FachadaZORB& fachada, IdDecl
     const bool gravadaAntes = aberta.gerada();
     aberta.setGerada(true);
     try {
+        // Every line normalised as it is appended; the header, when its hash closes it.
+        m_documento->setNormalizarLinhas(true);
         acrescentarDeclaracao(*m_documento, fachada, *declaracao);
-        m_documento->normalizar();
         const QString hash = m_documento->calcularHashArquivo();
         m_documento->fecharCabecalho(hash);
         FabricaDeclaracaoCentralTXT fabrica(fachada, *declaracao);
@@ -65,7 +66,10 @@ void RepositorioDeclaracaoCentralTXT::gravarEntrega(FachadaZORB& fachada, IdDecl
         }
         m_documento->acrescentarBlocoRecibo(std::move(bloco), hash);
         m_documento->gravarArquivo();
-        fachada.salvarDeclaracao(aberta);
+        // The mark is stored with the declaration when it changed.
+        if (!gravadaAntes) {
+            fachada.salvarDeclaracao(aberta);
+        }
     } catch (...) {
         aberta.setGerada(gravadaAntes);
         fachada.fecharDeclaracao();

@@ -3,6 +3,8 @@
 #include "util/Excecoes.h"
 #include "util/TClasseStr.h"
 
+#include <QVarLengthArray>
+
 namespace {
 
 const QChar Aspas = u'"';
@@ -280,42 +282,82 @@ RespostaSN TCampoTXT::comoTriestado() const {
     return RespostaSN::NaoRespondida;
 }
 
-QString TCampoTXT::textoFormatado() const {
-    QString texto = aparar(m_valor);
-    if (m_tipo != u'N') {
-        texto.truncate(m_tamanho);
-        return texto.leftJustified(m_tamanho, u' ');
+void TCampoTXT::formatarEm(QString& linha) const {
+    if (m_tipo == u'N') {
+        formatarNumeroEm(linha);
+        return;
     }
-    const bool negativo = texto.contains(u'-');
-    texto.remove(u'-');
-    texto.remove(u'+');
-    const qsizetype virgula = texto.indexOf(u',');
-    if (virgula >= 0) {
-        // A value set as a number carries its decimals: exactly as many as the field implies.
-        QString fracao = texto.mid(virgula + 1).remove(u'.');
-        fracao = fracao.leftJustified(m_decimais, u'0', true);
-        texto = texto.left(virgula).remove(u'.') + fracao;
-    } else {
-        texto.remove(u'.');
+    // Text, indicator and date: left-aligned, cut to the width, blank-filled; no copy of the value.
+    qsizetype inicio = 0;
+    qsizetype fim = m_valor.size();
+    while (inicio < fim && m_valor.at(inicio).unicode() <= 0x20) {
+        ++inicio;
+    }
+    while (fim > inicio && m_valor.at(fim - 1).unicode() <= 0x20) {
+        --fim;
+    }
+    const qsizetype usados = std::min<qsizetype>(fim - inicio, m_tamanho);
+    linha += QStringView(m_valor).mid(inicio, usados);
+    linha.resize(linha.size() + (m_tamanho - usados), u' ');
+}
+
+QString TCampoTXT::textoFormatado() const {
+    QString texto;
+    texto.reserve(m_tamanho);
+    formatarEm(texto);
+    return texto;
+}
+
+void TCampoTXT::formatarNumeroEm(QString& linha) const {
+    // The digits without sign or separators, the decimals given exactly as many as the field implies.
+    QVarLengthArray<char16_t, 32> digitos;
+    bool negativo = false;
+    bool virgula = false;
+    int decimais = 0;
+    qsizetype inicio = 0;
+    qsizetype fim = m_valor.size();
+    while (inicio < fim && m_valor.at(inicio).unicode() <= 0x20) {
+        ++inicio;
+    }
+    while (fim > inicio && m_valor.at(fim - 1).unicode() <= 0x20) {
+        --fim;
+    }
+    for (qsizetype i = inicio; i < fim; ++i) {
+        const char16_t c = m_valor.at(i).unicode();
+        if (c == u'-') {
+            negativo = true;
+        } else if (c == u'+' || c == u'.') {
+            continue;
+        } else if (c == u',' && !virgula) {
+            virgula = true;
+        } else if (!virgula) {
+            digitos.append(c);
+        } else if (decimais < m_decimais) {
+            digitos.append(c);
+            ++decimais;
+        }
+    }
+    if (virgula) {
+        for (; decimais < m_decimais; ++decimais) {
+            digitos.append(u'0');
+        }
     }
     bool zero = true;
-    for (QChar c : texto) {
-        if (c != u'0') {
-            zero = false;
-            break;
-        }
+    for (const char16_t c : digitos) {
+        zero = zero && c == u'0';
     }
     // A sign takes one place; a value that comes to zero carries none.
     const bool comSinal = negativo && !zero;
-    if (texto.size() + (comSinal ? 1 : 0) > m_tamanho) {
+    const qsizetype ocupados = digitos.size() + (comSinal ? 1 : 0);
+    if (ocupados > m_tamanho) {
         throw EInvalido(QStringLiteral("Erro atribuindo conteúdo (") + m_valor +
                         QStringLiteral(") maior que o tamanho do campo (") + m_nome + u')');
     }
-    texto = texto.rightJustified(m_tamanho - (comSinal ? 1 : 0), u'0');
     if (comSinal) {
-        texto.prepend(u'-');
+        linha += u'-';
     }
-    return texto;
+    linha.resize(linha.size() + (m_tamanho - ocupados), u'0');
+    linha.append(reinterpret_cast<const QChar*>(digitos.constData()), digitos.size());
 }
 
 bool TCampoTXT::preenchido() const {

@@ -39,10 +39,14 @@ public:
 
     // The field as it stands in a line: exactly tamanho() characters.
     QString textoFormatado() const;
+    // The same appended to a line being made.
+    void formatarEm(QString& linha) const;
     // True when the field counts as content of its record (never for a key field).
     bool preenchido() const;
 
 private:
+    void formatarNumeroEm(QString& linha) const;
+
     QString m_nome;
     QString m_valor;
     QChar m_tipo;

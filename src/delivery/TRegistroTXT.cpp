@@ -24,6 +24,11 @@ void TRegistroTXT::limparCampos() {
 
 const TCampoReg* TRegistroTXT::procurar(const QString& nome) const {
     for (const TCampoReg& campo : m_campos) {
+        if (campo.campo.nome() == nome) {
+            return &campo;
+        }
+    }
+    for (const TCampoReg& campo : m_campos) {
         if (campo.campo.nome().compare(nome, Qt::CaseInsensitive) == 0) {
             return &campo;
         }
@@ -50,7 +55,7 @@ QString TRegistroTXT::linha() const {
     QString texto;
     texto.reserve(m_tamanho);
     for (const TCampoReg& campo : m_campos) {
-        texto += campo.campo.textoFormatado();
+        campo.campo.formatarEm(texto);
     }
     return texto;
 }

@@ -49,6 +49,11 @@ public:
 protected:
     void setTipoRegistro(const QString& codigo) { m_codigo = codigo; }
     void limparCampos();
+    // The fields of another record, values included, in place of these.
+    void copiarCampos(const TRegistroTXT& outro) {
+        m_campos = outro.m_campos;
+        m_tamanho = outro.m_tamanho;
+    }
 
 private:
     const TCampoReg* procurar(const QString& nome) const;

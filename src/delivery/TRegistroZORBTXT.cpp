@@ -4,13 +4,16 @@
 #include "util/Excecoes.h"
 #include "util/HashAdaptor.h"
 
+#include <map>
+#include <mutex>
+
 namespace {
 
 const QString NrReg = QStringLiteral("NR_REG");
 const QString NrControle = QStringLiteral("NR_CONTROLE");
 
 // Every character of Windows-1252 and what it becomes in a delivery line.
-QChar normalizado(QChar c) {
+QChar normalizadoPorRegra(QChar c) {
     const char16_t u = c.unicode();
     if (u >= u'a' && u <= u'z') {
         return QChar(u - u'a' + u'A');
@@ -43,6 +46,25 @@ QChar normalizado(QChar c) {
     }
 }
 
+// The rule above for the first 256 characters, looked up; above them only "Ÿ" is kept (as "Y").
+struct TabelaNormalizacao {
+    char16_t saida[256];
+    TabelaNormalizacao() {
+        for (char16_t u = 0; u < 256; ++u) {
+            saida[u] = normalizadoPorRegra(QChar(u)).unicode();
+        }
+    }
+};
+
+QChar normalizado(QChar c) {
+    static const TabelaNormalizacao tabela;
+    const char16_t u = c.unicode();
+    if (u < 256) {
+        return QChar(tabela.saida[u]);
+    }
+    return u == u'Ÿ' ? QChar(u'Y') : QChar(u' ');
+}
+
 } // namespace
 
 QString textoParaTXT(const QString& texto) {
@@ -59,6 +81,32 @@ TRegistroZORBTXT::TRegistroZORBTXT(int familia, const QString& codigo, bool some
     definirCampos(familia, codigo);
 }
 
+namespace {
+
+// The fields of each layout, made once from its table and copied into every record of it (a file
+// holds thousands of records of a few layouts).
+const TRegistroTXT* prototipo(int familia, const QString& codigo, const LayoutRegistro& layout) {
+    static std::mutex trava;
+    static std::map<std::pair<int, QString>, std::unique_ptr<TRegistroTXT>> feitos;
+    const std::lock_guard<std::mutex> guarda(trava);
+    auto& feito = feitos[{familia, codigo}];
+    if (!feito) {
+        feito = std::make_unique<TRegistroTXT>();
+        for (const CampoLayout& campo : layout.campos) {
+            const QString nome = QString::fromLatin1(campo.nome);
+            const QString spec = QString::fromLatin1(campo.spec);
+            if (campo.chave) {
+                feito->adicionarCampoChave(nome, spec);
+            } else {
+                feito->adicionarCampo(nome, spec);
+            }
+        }
+    }
+    return feito.get();
+}
+
+} // namespace
+
 void TRegistroZORBTXT::definirCampos(int familia, const QString& codigo) {
     m_familia = familia;
     setTipoRegistro(codigo);
@@ -74,15 +122,7 @@ void TRegistroZORBTXT::definirCampos(int familia, const QString& codigo) {
         adicionarCampoChave(NrControle, u"N10");
         return;
     }
-    for (const CampoLayout& campo : layout->campos) {
-        const QString nome = QString::fromLatin1(campo.nome);
-        const QString spec = QString::fromLatin1(campo.spec);
-        if (campo.chave) {
-            adicionarCampoChave(nome, spec);
-        } else {
-            adicionarCampo(nome, spec);
-        }
-    }
+    copiarCampos(*prototipo(familia, codigo, *layout));
     // The receipt family leaves the record code to the line read.
     if (familia != FamiliaTXT::Recibo && temCampo(NrReg)) {
         TRegistroTXT::campo(NrReg).atribuirTexto(codigo);
@@ -92,6 +132,30 @@ void TRegistroZORBTXT::definirCampos(int familia, const QString& codigo) {
 void TRegistroZORBTXT::calcularControle() {
     const QString texto = textoParaTXT(linha());
     campo(NrControle).atribuirTexto(HashAdaptor::controleDe(texto.left(texto.size() - 10)));
+}
+
+QString TRegistroZORBTXT::linhaComControle(bool normalizada) {
+    QString texto = linha();
+    QString controle;
+    if (normalizada) {
+        // Normalised in place: control characters become blanks there too.
+        for (QChar& c : texto) {
+            c = normalizado(c);
+        }
+        controle = HashAdaptor::controleDe(QStringView(texto).left(texto.size() - 10));
+    } else {
+        for (QChar& c : texto) {
+            const char16_t u = c.unicode();
+            if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) {
+                c = u' ';
+            }
+        }
+        const QString normal = textoParaTXT(texto);
+        controle = HashAdaptor::controleDe(QStringView(normal).left(normal.size() - 10));
+    }
+    campo(NrControle).atribuirTexto(controle);
+    texto.replace(texto.size() - 10, 10, controle);
+    return texto;
 }
 
 void TRegistroZORBTXT::calcularControleCabecalho(const QString& prefixo) {

@@ -38,6 +38,9 @@ public:
 
     // NR_CONTROLE := the control of the normalised line without its last 10 characters.
     void calcularControle();
+    // calcularControle, and the line it closes, as built (control characters blanked, so that a text
+    // with a line break never splits a record) or normalised; the line is formatted once.
+    QString linhaComControle(bool normalizada);
     // The header's control: over the short file name followed by the normalised line without its last
     // 10 characters.
     void calcularControleCabecalho(const QString& prefixo);

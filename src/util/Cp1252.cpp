@@ -26,14 +26,42 @@ namespace Cp1252 {
 
 bool representavel(QChar c) { return byteDe(c.unicode()) >= 0; }
 
-QByteArray codificar(const QString& texto) {
-    QByteArray saida;
-    saida.reserve(texto.size());
-    for (QChar c : texto) {
-        const int b = byteDe(c.unicode());
-        saida.append(b >= 0 ? static_cast<char>(b) : ' ');
+char* codificar(QStringView texto, char* destino) {
+    const char16_t* u = texto.utf16();
+    const qsizetype n = texto.size();
+    // Most texts are plain ASCII: checked and narrowed in two branch-free loops.
+    char16_t todos = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        todos |= u[i];
     }
+    if (todos < 0x80) {
+        for (qsizetype i = 0; i < n; ++i) {
+            destino[i] = static_cast<char>(u[i]);
+        }
+        return destino + n;
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = u[i];
+        if (c < 0x80) {
+            destino[i] = static_cast<char>(c);
+            continue;
+        }
+        const int b = byteDe(c);
+        destino[i] = b >= 0 ? static_cast<char>(b) : ' ';
+    }
+    return destino + n;
+}
+
+QByteArray codificar(const QString& texto) {
+    QByteArray saida(texto.size(), Qt::Uninitialized);
+    codificar(texto, saida.data());
     return saida;
+}
+
+void acrescentar(QByteArray& destino, QStringView texto) {
+    const qsizetype inicio = destino.size();
+    destino.resize(inicio + texto.size());
+    codificar(texto, destino.data() + inicio);
 }
 
 QString decodificar(const char* dados, qsizetype tamanho) {

@@ -20,16 +20,27 @@ std::uint32_t HashAdaptor::crc32(const char* dados, qsizetype tamanho, std::uint
     return static_cast<std::uint32_t>(crc);
 }
 
-std::uint32_t HashAdaptor::crc32(const QString& texto, std::uint32_t estado) {
-    const QByteArray bytes = Cp1252::codificar(texto);
-    return crc32(bytes.constData(), bytes.size(), estado);
+std::uint32_t HashAdaptor::crc32(QStringView texto, std::uint32_t estado) {
+    // Encoded a piece at a time: no copy of the whole text is made.
+    constexpr qsizetype Pedaco = 1024;
+    char bytes[Pedaco];
+    for (qsizetype inicio = 0; inicio < texto.size(); inicio += Pedaco) {
+        const QStringView parte = texto.mid(inicio, std::min(Pedaco, texto.size() - inicio));
+        estado = crc32(bytes, Cp1252::codificar(parte, bytes) - bytes, estado);
+    }
+    return estado;
 }
 
 QString HashAdaptor::dezDigitos(std::uint32_t valor) {
-    return QStringLiteral("%1").arg(static_cast<qulonglong>(valor), 10, 10, QLatin1Char('0'));
+    QString texto(10, u'0');
+    for (qsizetype i = 9; i >= 0 && valor != 0; --i) {
+        texto[i] = QChar(u'0' + static_cast<char16_t>(valor % 10));
+        valor /= 10;
+    }
+    return texto;
 }
 
-QString HashAdaptor::controleDe(const QString& texto) { return dezDigitos(crc32(texto, 0)); }
+QString HashAdaptor::controleDe(QStringView texto) { return dezDigitos(crc32(texto, 0)); }
 
 std::uint32_t HashAdaptor::encadear(const QStringList& textos, std::uint32_t estado) {
     for (const QString& texto : textos) {

@@ -7,6 +7,7 @@
 // passing a previous result as the state continues it over a further text.
 
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 
 #include <cstdint>
@@ -18,12 +19,12 @@ public:
     // The CRC-32 of `tamanho` bytes continued from `estado` (0 to start).
     static std::uint32_t crc32(const char* dados, qsizetype tamanho, std::uint32_t estado);
     // The checksum of a text's Windows-1252 bytes continued from `estado`.
-    static std::uint32_t crc32(const QString& texto, std::uint32_t estado);
+    static std::uint32_t crc32(QStringView texto, std::uint32_t estado);
 
     // A checksum written as exactly 10 decimal digits, with leading zeros.
     static QString dezDigitos(std::uint32_t valor);
     // The 10-digit control of a text: its checksum from state 0.
-    static QString controleDe(const QString& texto);
+    static QString controleDe(QStringView texto);
     // The checksum chained over the texts in order, starting from `estado`.
     static std::uint32_t encadear(const QStringList& textos, std::uint32_t estado);
 
