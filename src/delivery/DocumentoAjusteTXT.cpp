@@ -15,17 +15,6 @@ const QString NrCpf = QStringLiteral("NR_CPF");
 const QString NrControle = QStringLiteral("NR_CONTROLE");
 const QString Cancelada = QStringLiteral("\rOperação cancelada.");
 
-// Control characters never reach a line: a text with a line break would split its record.
-QString semControles(QString linha) {
-    for (QChar& c : linha) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) {
-            c = u' ';
-        }
-    }
-    return linha;
-}
-
 void somar(TCampoTXT& campo, qint64 quantidade) { campo.atribuirInteiro(campo.comoInteiro() + quantidade); }
 
 std::uint32_t comoEstado(const QString& hash) { return static_cast<std::uint32_t>(hash.toULongLong()); }

@@ -50,15 +50,7 @@ TRegistroZORBTXT& novoRegistro(ListaRegistros& lista, const QString& codigo, con
 }
 
 QString textoCortado(const TCampoTXT& campo, const QString& texto) {
-    qsizetype inicio = 0;
-    qsizetype fim = texto.size();
-    while (inicio < fim && texto.at(inicio).unicode() <= 0x20) {
-        ++inicio;
-    }
-    while (fim > inicio && texto.at(fim - 1).unicode() <= 0x20) {
-        --fim;
-    }
-    return texto.mid(inicio, std::min<qsizetype>(fim - inicio, campo.tamanho()));
+    return TCampoTXT::aparado(texto).left(campo.tamanho()).toString();
 }
 
 void atribuirTextoCortado(TCampoTXT& campo, const QString& texto) { campo.atribuirTexto(textoCortado(campo, texto)); }

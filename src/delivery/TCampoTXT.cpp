@@ -9,18 +9,7 @@ namespace {
 
 const QChar Aspas = u'"';
 
-// Blanks and control characters off both ends.
-QString aparar(const QString& texto) {
-    qsizetype inicio = 0;
-    qsizetype fim = texto.size();
-    while (inicio < fim && texto.at(inicio).unicode() <= 0x20) {
-        ++inicio;
-    }
-    while (fim > inicio && texto.at(fim - 1).unicode() <= 0x20) {
-        --fim;
-    }
-    return texto.mid(inicio, fim - inicio);
-}
+QString aparar(const QString& texto) { return TCampoTXT::aparado(texto).toString(); }
 
 bool somenteDigitos(QStringView texto) {
     if (texto.isEmpty()) {
@@ -60,6 +49,18 @@ bool numeroInteiro(QStringView texto) {
 }
 
 } // namespace
+
+QStringView TCampoTXT::aparado(QStringView texto) {
+    qsizetype inicio = 0;
+    qsizetype fim = texto.size();
+    while (inicio < fim && texto.at(inicio).unicode() <= 0x20) {
+        ++inicio;
+    }
+    while (fim > inicio && texto.at(fim - 1).unicode() <= 0x20) {
+        --fim;
+    }
+    return texto.mid(inicio, fim - inicio);
+}
 
 TCampoTXT::TCampoTXT(QString nome, QStringView spec, bool chave) : m_nome(std::move(nome)), m_chave(chave) {
     const QChar letra = spec.isEmpty() ? QChar() : spec.at(0).toUpper();
@@ -288,16 +289,9 @@ void TCampoTXT::formatarEm(QString& linha) const {
         return;
     }
     // Text, indicator and date: left-aligned, cut to the width, blank-filled; no copy of the value.
-    qsizetype inicio = 0;
-    qsizetype fim = m_valor.size();
-    while (inicio < fim && m_valor.at(inicio).unicode() <= 0x20) {
-        ++inicio;
-    }
-    while (fim > inicio && m_valor.at(fim - 1).unicode() <= 0x20) {
-        --fim;
-    }
-    const qsizetype usados = std::min<qsizetype>(fim - inicio, m_tamanho);
-    linha += QStringView(m_valor).mid(inicio, usados);
+    const QStringView valor = aparado(m_valor);
+    const qsizetype usados = std::min<qsizetype>(valor.size(), m_tamanho);
+    linha += valor.left(usados);
     linha.resize(linha.size() + (m_tamanho - usados), u' ');
 }
 
@@ -314,16 +308,8 @@ void TCampoTXT::formatarNumeroEm(QString& linha) const {
     bool negativo = false;
     bool virgula = false;
     int decimais = 0;
-    qsizetype inicio = 0;
-    qsizetype fim = m_valor.size();
-    while (inicio < fim && m_valor.at(inicio).unicode() <= 0x20) {
-        ++inicio;
-    }
-    while (fim > inicio && m_valor.at(fim - 1).unicode() <= 0x20) {
-        --fim;
-    }
-    for (qsizetype i = inicio; i < fim; ++i) {
-        const char16_t c = m_valor.at(i).unicode();
+    for (const QChar caractere : aparado(m_valor)) {
+        const char16_t c = caractere.unicode();
         if (c == u'-') {
             negativo = true;
         } else if (c == u'+' || c == u'.') {

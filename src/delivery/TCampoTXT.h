@@ -37,6 +37,9 @@ public:
     bool comoLogico() const;
     RespostaSN comoTriestado() const;
 
+    // The text without the blanks and control characters at both ends, as every field keeps a value.
+    static QStringView aparado(QStringView texto);
+
     // The field as it stands in a line: exactly tamanho() characters.
     QString textoFormatado() const;
     // The same appended to a line being made.

@@ -75,6 +75,16 @@ QString textoParaTXT(const QString& texto) {
     return saida;
 }
 
+QString semControles(QString linha) {
+    for (QChar& c : linha) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) {
+            c = u' ';
+        }
+    }
+    return linha;
+}
+
 TRegistroZORBTXT::TRegistroZORBTXT(int familia, const QString& codigo, bool somenteSePreenchido)
     : m_familia(familia) {
     setSomenteSePreenchido(somenteSePreenchido);
@@ -144,12 +154,7 @@ QString TRegistroZORBTXT::linhaComControle(bool normalizada) {
         }
         controle = HashAdaptor::controleDe(QStringView(texto).left(texto.size() - 10));
     } else {
-        for (QChar& c : texto) {
-            const char16_t u = c.unicode();
-            if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) {
-                c = u' ';
-            }
-        }
+        texto = semControles(std::move(texto));
         const QString normal = textoParaTXT(texto);
         controle = HashAdaptor::controleDe(QStringView(normal).left(normal.size() - 10));
     }

@@ -65,3 +65,6 @@ using ListaRegistros = std::vector<std::unique_ptr<TRegistroZORBTXT>>;
 // character outside the letters, digits, blank and "!#$%&()*+,-./:;<>?@_" a blank. Never changes the
 // length.
 QString textoParaTXT(const QString& texto);
+// The line with every control character (and the C1 range) a blank: a text with a line break never
+// splits a record of a file whose lines are not normalised.
+QString semControles(QString linha);
