@@ -55,12 +55,12 @@ struct TabelaNormalizacao {
         }
     }
 };
+const TabelaNormalizacao tabelaNormalizacao;
 
-QChar normalizado(QChar c) {
-    static const TabelaNormalizacao tabela;
+inline QChar normalizado(QChar c) {
     const char16_t u = c.unicode();
     if (u < 256) {
-        return QChar(tabela.saida[u]);
+        return QChar(tabelaNormalizacao.saida[u]);
     }
     return u == u'Ÿ' ? QChar(u'Y') : QChar(u' ');
 }
