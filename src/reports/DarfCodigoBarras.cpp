@@ -2,6 +2,7 @@
 
 #include "reports/CodigoBarrasDarf.h"
 #include "reports/DesenhoCodigoBarras.h"
+#include "reports/DesenhoMm.h"
 #include "reports/FormularioDarf.h"
 
 #include <QDate>
@@ -79,7 +80,7 @@ bool DarfCodigoBarras::imprimir(QPainter& pintor, const QStringList& textos) {
     } catch (const std::exception&) {
         return false;
     }
-    if (!FormularioDarf::usarMilimetros(pintor)) {
+    if (!DesenhoMm::usarMilimetros(pintor)) {
         return false;
     }
 
@@ -103,7 +104,7 @@ bool DarfCodigoBarras::imprimir(QPainter& pintor, const QStringList& textos) {
     double y = TopoViaMm + FormularioDarf::AlturaMm + EspacoLinhaDigitavelMm;
     pintor.save();
     pintor.setPen(Qt::black);
-    pintor.setFont(FormularioDarf::fonte(pintor, PontosLinhaDigitavel, true, true));
+    pintor.setFont(DesenhoMm::fonte(pintor, PontosLinhaDigitavel, true, true));
     pintor.drawText(QRectF(x, y, FormularioDarf::LarguraMm, AlturaLinhaDigitavelMm), Qt::AlignLeft | Qt::AlignVCenter,
                     linhaDigitavel);
     pintor.restore();

@@ -1,11 +1,12 @@
 #include "reports/DarfSimples.h"
 
+#include "reports/DesenhoMm.h"
 #include "reports/FormularioDarf.h"
 
 #include <QPainter>
 
 bool DarfSimples::desenhar(QPainter& pintor, const DadosDarf& dados) {
-    if (!FormularioDarf::usarMilimetros(pintor)) {
+    if (!DesenhoMm::usarMilimetros(pintor)) {
         return false;
     }
     CamposFormularioDarf campos;

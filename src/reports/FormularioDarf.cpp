@@ -1,6 +1,7 @@
 #include "reports/FormularioDarf.h"
 
-#include <QPagedPaintDevice>
+#include "reports/DesenhoMm.h"
+
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
@@ -10,9 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr double MmPorPolegada = 25.4;
-constexpr double PontosPorPolegada = 72.0;
 
 // Sizes of the printed texts, in points.
 constexpr double PontosValor = 8.0;
@@ -55,9 +53,9 @@ QPen caneta(double larguraMm, Qt::PenStyle estilo = Qt::SolidLine) {
 
 // A box of the right column: its number and caption, and its value on the right.
 void quadro(QPainter& p, double y, double altura, QStringView numero, const QString& legenda, const QString& valor) {
-    const QFont fonteNumero = FormularioDarf::fonte(p, PontosNumeroQuadro, false, true);
-    const QFont fonteLegenda = FormularioDarf::fonte(p, PontosLegenda, false, true);
-    const QFont fonteValor = FormularioDarf::fonte(p, PontosValor, true, false);
+    const QFont fonteNumero = DesenhoMm::fonte(p, PontosNumeroQuadro, false, true);
+    const QFont fonteLegenda = DesenhoMm::fonte(p, PontosLegenda, false, true);
+    const QFont fonteValor = DesenhoMm::fonte(p, PontosValor, true, false);
     p.setFont(fonteNumero);
     p.drawText(QRectF(XDireita, y, LarguraNumero, altura), Qt::AlignCenter, numero.toString());
     p.setFont(fonteLegenda);
@@ -74,21 +72,21 @@ void ladoEsquerdo(QPainter& p, const CamposFormularioDarf& c) {
         p.setFont(f);
         p.drawText(QRectF(0, y, LarguraEsquerda, altura), Qt::AlignHCenter | Qt::AlignVCenter, texto);
     };
-    const QFont titulo = FormularioDarf::fonte(p, PontosTitulo, false, true);
+    const QFont titulo = DesenhoMm::fonte(p, PontosTitulo, false, true);
     linha(1.5, 5.0, titulo, u"MINISTÉRIO DA FAZENDA"_s);
     linha(6.0, 5.0, titulo, u"SECRETARIA DA TAVREL"_s);
-    linha(11.0, 5.0, FormularioDarf::fonte(p, PontosValor, false, false),
+    linha(11.0, 5.0, DesenhoMm::fonte(p, PontosValor, false, false),
           u"Documento de Arrecadação  de Receitas Federais"_s);
-    linha(17.0, 9.0, FormularioDarf::fonte(p, PontosDarf, false, true), u"DARF"_s);
+    linha(17.0, 9.0, DesenhoMm::fonte(p, PontosDarf, false, true), u"DARF"_s);
     p.drawLine(QPointF(0, YFimCabecalho), QPointF(LarguraEsquerda, YFimCabecalho));
 
     // Box 01: name in two lines, telephone, the quota.
-    p.setFont(FormularioDarf::fonte(p, PontosNumeroQuadro, false, true));
+    p.setFont(DesenhoMm::fonte(p, PontosNumeroQuadro, false, true));
     p.drawText(QRectF(0, YFimCabecalho, LarguraNumero, 7.0), Qt::AlignCenter, u"01"_s);
-    p.setFont(FormularioDarf::fonte(p, PontosLegenda, false, true));
+    p.setFont(DesenhoMm::fonte(p, PontosLegenda, false, true));
     p.drawText(QRectF(LarguraNumero + Folga, YFimCabecalho, 60.0, 7.0), Qt::AlignLeft | Qt::AlignVCenter,
                u"NOME/TELEFONE"_s);
-    const QFont valor = FormularioDarf::fonte(p, PontosValor, true, false);
+    const QFont valor = DesenhoMm::fonte(p, PontosValor, true, false);
     p.setFont(valor);
     const double xTexto = 3.0;
     const double larguraTexto = LarguraEsquerda - 2 * xTexto;
@@ -98,13 +96,13 @@ void ladoEsquerdo(QPainter& p, const CamposFormularioDarf& c) {
         p.drawText(QRectF(xTexto, y, larguraTexto, passo), Qt::AlignLeft | Qt::AlignVCenter, texto);
         y += passo;
     }
-    p.setFont(FormularioDarf::fonte(p, PontosValor, true, true));
+    p.setFont(DesenhoMm::fonte(p, PontosValor, true, true));
     p.drawText(QRectF(xTexto, YFimNome - 1.5 - passo * 1.5, larguraTexto, passo * 1.5), Qt::AlignLeft | Qt::AlignVCenter,
                c.textoQuota);
     p.drawLine(QPointF(0, YFimNome), QPointF(LarguraEsquerda, YFimNome));
 
     // The notice on the minimum value.
-    p.setFont(FormularioDarf::fonte(p, PontosLegenda, false, true));
+    p.setFont(DesenhoMm::fonte(p, PontosLegenda, false, true));
     p.drawText(QRectF(0, YFimNome + 0.5, LarguraEsquerda, 5.0), Qt::AlignCenter, u"ATENÇÃO"_s);
     p.setFont(valor);
     y = YFimNome + 6.0;
@@ -143,54 +141,14 @@ void colunaDireita(QPainter& p, const CamposFormularioDarf& c) {
     p.drawLine(QPointF(XValor, 0), QPointF(XValor, y));
 
     // Box 11: the bank's authentication, blank below its caption.
-    p.setFont(FormularioDarf::fonte(p, PontosNumeroQuadro, false, true));
+    p.setFont(DesenhoMm::fonte(p, PontosNumeroQuadro, false, true));
     p.drawText(QRectF(XDireita, y, LarguraNumero, 6.0), Qt::AlignCenter, u"11"_s);
-    p.setFont(FormularioDarf::fonte(p, PontosLegenda, false, true));
+    p.setFont(DesenhoMm::fonte(p, PontosLegenda, false, true));
     p.drawText(QRectF(XLegenda + Folga, y, FormularioDarf::LarguraMm - XLegenda - 2 * Folga, 6.0),
                Qt::AlignLeft | Qt::AlignVCenter, u"AUTENTICAÇÃO BANCÁRIA (Somente nas 1ª e 2ª vias)"_s);
 }
 
 } // namespace
-
-bool FormularioDarf::usarMilimetros(QPainter& pintor) {
-    QPaintDevice* dispositivo = pintor.device();
-    if (!pintor.isActive() || dispositivo == nullptr || dispositivo->logicalDpiX() <= 0 ||
-        dispositivo->logicalDpiY() <= 0) {
-        return false;
-    }
-    const double pontosPorMmX = dispositivo->logicalDpiX() / MmPorPolegada;
-    const double pontosPorMmY = dispositivo->logicalDpiY() / MmPorPolegada;
-    QTransform transformacao;
-    transformacao.scale(pontosPorMmX, pontosPorMmY);
-    // A page device paints from the top left corner of its printable area (the margins, unless it
-    // prints the full page): move back to the paper's edge.
-    if (auto* pagina = dynamic_cast<QPagedPaintDevice*>(dispositivo)) {
-        const QPointF inicio = pagina->pageLayout().paintRect(QPageLayout::Millimeter).topLeft();
-        transformacao.translate(-inicio.x(), -inicio.y());
-    }
-    pintor.setWorldTransform(transformacao);
-    return true;
-}
-
-QFont FormularioDarf::fonte(const QPainter& pintor, double pontos, bool monoespacada, bool negrito) {
-    QFont f;
-    if (monoespacada) {
-        f.setFamilies({u"DejaVu Sans Mono"_s, u"Liberation Mono"_s, u"Courier New"_s, u"monospace"_s});
-        f.setStyleHint(QFont::TypeWriter);
-        f.setFixedPitch(true);
-    } else {
-        f.setFamilies({u"DejaVu Sans"_s, u"Liberation Sans"_s, u"Arial"_s, u"sans-serif"_s});
-        f.setStyleHint(QFont::SansSerif);
-    }
-    f.setBold(negrito);
-    // The painter turns points into device dots by the device's resolution, and then its transform
-    // scales again by dots per millimetre: give the size that comes out at `pontos` on paper.
-    const int dpi = pintor.device() != nullptr ? pintor.device()->logicalDpiY() : 0;
-    const double fator = dpi > 0 ? MmPorPolegada / dpi : MmPorPolegada / PontosPorPolegada;
-    f.setPointSizeF(pontos * fator);
-    f.setKerning(false);
-    return f;
-}
 
 void FormularioDarf::desenharVia(QPainter& pintor, const QPointF& origem, const CamposFormularioDarf& campos) {
     pintor.save();

@@ -1,9 +1,7 @@
 #pragma once
-// The drawing shared by both DARF forms: the painter set to millimetres from the paper's edge, and
-// one copy of the form (a 183 × 104 mm frame, the heading and box "01" on the left half, the boxes
-// "02" to "11" in the right column) filled with the texts given.
+// The drawing shared by both DARF forms: one copy of the form (a 183 × 104 mm frame, the heading and
+// box "01" on the left half, the boxes "02" to "11" in the right column) filled with the texts given.
 
-#include <QFont>
 #include <QPointF>
 #include <QString>
 
@@ -34,14 +32,6 @@ public:
     static constexpr double AlturaMm = 104.0;
     // The frame centred across an A4 sheet.
     static constexpr double MargemEsquerdaMm = (210.0 - LarguraMm) / 2;
-
-    // Sets the painter's transform to millimetres with the origin at the top left corner of the
-    // paper (whatever margins the page device keeps), from the device's resolution. False when the
-    // painter is not active on a device.
-    static bool usarMilimetros(QPainter& pintor);
-
-    // A font of `pontos` printed points for a painter working in millimetres on its device.
-    static QFont fonte(const QPainter& pintor, double pontos, bool monoespacada, bool negrito);
 
     // One copy of the form, its frame's top left corner at `origem` (mm).
     static void desenharVia(QPainter& pintor, const QPointF& origem, const CamposFormularioDarf& campos);

@@ -1,0 +1,37 @@
+#pragma once
+// Where a printout goes: a PDF file or the default printer, both set up the same way (A4, margins of
+// 6.35 mm, high resolution, the job's document name), so a report paints on either without knowing.
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QPdfWriter;
+class QPrinter;
+
+class DestinoImpressao {
+public:
+    DestinoImpressao() = delete;
+
+    static constexpr int ResolucaoPdf = 600;
+    static constexpr double MargemMm = 6.35;
+
+    // The job's document name: its parts joined with hyphens (the formatted CPF, the printout's name,
+    // the program's name).
+    static QString nomeDocumento(const QStringList& partes);
+
+    // A PDF writer for `arquivo`, A4 at ResolucaoPdf dots per inch, titled `nome`. Whether the file
+    // can be written is known only when painting starts (the report's imprimir() then returns false).
+    static std::unique_ptr<QPdfWriter> pdf(const QString& arquivo, const QString& nome);
+
+    // True when the system has a default printer.
+    static bool haImpressoraPadrao();
+
+    // The default printer, set up by configurarImpressora; none when the system has no default
+    // printer, so the caller can offer a PDF file instead.
+    static std::unique_ptr<QPrinter> impressoraPadrao(const QString& nome);
+
+    // High resolution, A4, the margins, the document name: what every printout asks of a printer.
+    static void configurarImpressora(QPrinter& impressora, const QString& nome);
+};
