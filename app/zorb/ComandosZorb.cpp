@@ -16,18 +16,28 @@
 #include "model/Declaracao.h"
 #include "model/DeclaracaoCompleta.h"
 #include "model/DeclaracaoSimplificada.h"
+#include "reports/DadosDarf.h"
+#include "reports/DestinoImpressao.h"
+#include "reports/DarfCodigoBarras.h"
+#include "reports/DarfSimples.h"
 #include "tables/ElementoTabelaComposite.h"
 #include "util/CatalogoMensagens.h"
 #include "util/Excecoes.h"
 #include "util/NumeroDecimal.h"
+#include "util/GravacaoSegura.h"
 #include "util/TClasseStr.h"
 #include "util/TIni.h"
 #include "util/TMsgErro.h"
 #include "util/Validador.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QRegularExpression>
+
+#include <functional>
 
 // ---------------------------------------------------------------------------------------------
 // Context
@@ -545,6 +555,105 @@ int verificarArquivo(ContextoZorb& contexto, const ArgumentosComando& args) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// imprimir
+
+const QString FalhaDarfCodigoBarras = QStringLiteral("Não foi possivel imprimir o Darf com código de barras");
+
+// The pages of a printout painted into a PDF in memory, one call of `desenharPagina` per page (false
+// stops with nothing kept). The file is written only when the whole document is there, through a
+// temporary file beside it renamed into place, so a failure leaves an earlier file with that name whole.
+bool gravarPdf(const QString& caminho, const QString& titulo, int paginas,
+               const std::function<bool(QPainter&, int)>& desenharPagina) {
+    QBuffer memoria;
+    memoria.open(QIODevice::WriteOnly);
+    {
+        const std::unique_ptr<QPdfWriter> escritor = DestinoImpressao::pdf(memoria, titulo);
+        QPainter pintor(escritor.get());
+        if (!pintor.isActive()) {
+            return false;
+        }
+        for (int pagina = 0; pagina < paginas; ++pagina) {
+            if (pagina > 0 && !escritor->newPage()) {
+                return false;
+            }
+            if (!desenharPagina(pintor, pagina)) {
+                return false;
+            }
+        }
+        if (!pintor.end()) {
+            return false;
+        }
+    }
+    GravacaoSegura::gravar(caminho, memoria.data(), false);
+    return true;
+}
+
+int imprimir(ContextoZorb& contexto, const ArgumentosComando& args) {
+    const std::optional<QString> pdf = args.valor(QStringLiteral("--pdf"));
+    const std::optional<QString> darf = args.valor(QStringLiteral("--darf"));
+    const bool barras = args.tem(QStringLiteral("--darf-barras"));
+    if (!pdf || pdf->trimmed().isEmpty()) {
+        throw EUsoZorb(QStringLiteral("falta o arquivo: --pdf ARQUIVO"), QStringLiteral("imprimir"));
+    }
+    if (darf.has_value() == barras) {
+        throw EUsoZorb(barras ? QStringLiteral("escolha um só formulário: --darf N ou --darf-barras")
+                              : QStringLiteral("falta o formulário: --darf N ou --darf-barras"),
+                       QStringLiteral("imprimir"));
+    }
+    // The quota: a number, or every quota of the balance.
+    const bool todas = darf && darf->trimmed().compare(QStringLiteral("todas"), Qt::CaseInsensitive) == 0;
+    int quota = 1;
+    if (darf && !todas) {
+        bool numero = false;
+        quota = darf->trimmed().toInt(&numero);
+        if (!numero) {
+            throw EUsoZorb(QStringLiteral("a quota deve ser um número ou todas: ") + *darf,
+                           QStringLiteral("imprimir"));
+        }
+    }
+    const QString arquivo = QFileInfo(*pdf).absoluteFilePath();
+    if (!QFileInfo(QFileInfo(arquivo).absolutePath()).isDir()) {
+        throw ERecusaZorb(QStringLiteral("a pasta do arquivo não existe: ") +
+                          QDir::toNativeSeparators(QFileInfo(arquivo).absolutePath()));
+    }
+
+    // Only read: the declaration is opened, its quotas taken and closed without being saved. Every
+    // quota is taken before anything is painted, so a refusal (nothing to pay, a quota below the
+    // minimum, a quota the balance does not have) writes nothing.
+    std::shared_ptr<IdDeclaracao> id;
+    const auto declaracao = declaracaoDoCPF(contexto, args.posicionais[0], &id);
+    FachadaZORB& fachada = contexto.fachada();
+    std::vector<DadosDarf> darfs{DadosDarf::daDeclaracao(fachada, *id, quota)};
+    if (todas) {
+        for (int outra = 2; outra <= declaracao->numeroQuotasEfetivo(); ++outra) {
+            darfs.push_back(DadosDarf::daDeclaracao(fachada, *id, outra));
+        }
+    }
+    fachada.fecharDeclaracao();
+
+    if (barras) {
+        const QStringList textos = darfs.front().textosCodigoBarras();
+        if (!gravarPdf(arquivo, darfs.front().nomeDocumento(), 1,
+                       [&](QPainter& pintor, int) { return DarfCodigoBarras::imprimir(pintor, textos); })) {
+            TMsgErro::MostrarErro(FalhaDarfCodigoBarras);
+            return 1;
+        }
+    } else {
+        const QString titulo = darfs.size() == 1 ? darfs.front().nomeDocumento()
+                                                 : darfs.front().cpf() + QStringLiteral("-Darf-") +
+                                                       DadosDarf::NomePrograma.toString();
+        if (!gravarPdf(arquivo, titulo, static_cast<int>(darfs.size()), [&](QPainter& pintor, int pagina) {
+                return DarfSimples::desenhar(pintor, darfs[static_cast<std::size_t>(pagina)]);
+            })) {
+            throw ERecusaZorb(QStringLiteral("não foi possível desenhar o Darf em ") +
+                              QDir::toNativeSeparators(arquivo));
+        }
+    }
+    contexto.saida().registro({QDir::toNativeSeparators(arquivo)});
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
 // tabela
 
 enum class FormaTabela { Linhas, Grupos, Ocupacoes };
@@ -885,6 +994,23 @@ const std::vector<ComandoZorb>& todos() {
          1,
          1,
          &gravar},
+        {QStringLiteral("imprimir"),
+         QStringLiteral("imprimir CPF --pdf ARQUIVO (--darf N|--darf-barras)"),
+         QStringLiteral("escreve o Darf do imposto a pagar num arquivo PDF"),
+         QStringLiteral(
+             "Escreve em ARQUIVO (PDF, A4) o Darf do saldo de imposto a pagar, como o diálogo de impressão:\n"
+             "  --darf N        o Darf simples da quota N (uma página com as duas vias)\n"
+             "  --darf todas    o Darf simples de cada quota, uma página por quota\n"
+             "  --darf-barras   o Darf com código de barras da primeira quota (ou da quota única)\n"
+             "Recusa (código 1, a mensagem na saída de erros, nenhum arquivo escrito) uma declaração sem\n"
+             "imposto a pagar, uma quota abaixo do valor mínimo do Darf e uma quota que a declaração não tem.\n"
+             "O arquivo só aparece quando está completo (um arquivo anterior com o mesmo nome é substituído);\n"
+             "a sua pasta deve existir. Escreve o caminho do arquivo. Não altera a declaração.\n"
+             "Não precisa de tela: sem DISPLAY nem WAYLAND_DISPLAY, usa a plataforma offscreen do Qt.\n"),
+         {QStringLiteral("--pdf="), QStringLiteral("--darf="), QStringLiteral("--darf-barras")},
+         1,
+         1,
+         &imprimir},
         {QStringLiteral("verificar-arquivo"),
          QStringLiteral("verificar-arquivo ARQUIVO"),
          QStringLiteral("confere um arquivo de entrega"),

@@ -20,13 +20,27 @@ QString DestinoImpressao::nomeDocumento(const QStringList& partes) {
     return partes.join(u'-');
 }
 
+namespace {
+
+void configurarPdf(QPdfWriter& escritor, const QString& nome) {
+    escritor.setResolution(DestinoImpressao::ResolucaoPdf);
+    escritor.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, Margens, QPageLayout::Millimeter));
+    escritor.setTitle(nome);
+    escritor.setCreator(u"ZORB2003"_s);
+}
+
+} // namespace
+
+std::unique_ptr<QPdfWriter> DestinoImpressao::pdf(QIODevice& destino, const QString& nome) {
+    auto escritor = std::make_unique<QPdfWriter>(&destino);
+    configurarPdf(*escritor, nome);
+    return escritor;
+}
+
 std::unique_ptr<QPdfWriter> DestinoImpressao::pdf(const QString& arquivo, const QString& nome) {
     auto escritor = std::make_unique<QPdfWriter>(arquivo);
-    escritor->setResolution(ResolucaoPdf);
-    escritor->setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, Margens, QPageLayout::Millimeter));
-    escritor->setTitle(nome);
-    escritor->setCreator(u"ZORB2003"_s);
+    configurarPdf(*escritor, nome);
     return escritor;
 }
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QIODevice;
 class QPdfWriter;
 class QPrinter;
 
@@ -24,6 +25,8 @@ public:
     // A PDF writer for `arquivo`, A4 at ResolucaoPdf dots per inch, titled `nome`. Whether the file
     // can be written is known only when painting starts (the report's imprimir() then returns false).
     static std::unique_ptr<QPdfWriter> pdf(const QString& arquivo, const QString& nome);
+    // The same into a device (a buffer whose bytes are then written through the safe write).
+    static std::unique_ptr<QPdfWriter> pdf(QIODevice& destino, const QString& nome);
 
     // True when the system has a default printer.
     static bool haImpressoraPadrao();

@@ -1,0 +1,260 @@
+// `zorb imprimir` end to end: the DARF of a declaration with tax to pay written as PDF and read back
+// (pdftotext, and pdftoppm with zbarimg for the barcode), the refusals that write nothing, the usage
+// errors, and a run on a machine without display settings.
+#include "AmbienteFerramenta.h"
+
+#include "util/CatalogoMensagens.h"
+
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+
+using namespace ferramenta;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// 30000,00 from one company with the given tax withheld; 3173,10 is due.
+QString rendimentos(const QString& imposto) {
+    return u"<RendsPJ><Titular><RendPJ CGCCPF=\"11222333000181\" NomeFontePagadora=\"Empresa A\" "
+           u"RedimentoPJ=\"30000\" ImpostoRetidoFonte=\""_s +
+           imposto + u"\" DecimoTerceiro=\"0\" PrevidenciaOficial=\"0\"/></Titular><Dependente/></RendsPJ>"_s;
+}
+
+QString programa(const QString& nome) { return QStandardPaths::findExecutable(nome); }
+
+// The text of pages `primeira` to `ultima` of a PDF (all when 0), as pdftotext -layout gives it.
+QString textoPdf(const QString& arquivo, int primeira = 0, int ultima = 0) {
+    QStringList argumentos{u"-layout"_s, u"-enc"_s, u"UTF-8"_s};
+    if (primeira > 0) {
+        argumentos << u"-f"_s << QString::number(primeira) << u"-l"_s << QString::number(ultima);
+    }
+    argumentos << arquivo << u"-"_s;
+    QProcess processo;
+    processo.start(programa(u"pdftotext"_s), argumentos);
+    if (!processo.waitForFinished(60000) || processo.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext failed on " << arquivo.toStdString();
+        return {};
+    }
+    return QString::fromUtf8(processo.readAllStandardOutput());
+}
+
+QByteArray conteudo(const QString& arquivo) {
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class ImprimirZorb : public AmbienteFerramenta {
+protected:
+    void SetUp() override {
+        AmbienteFerramenta::SetUp();
+        ASSERT_TRUE(m_saida.isValid());
+    }
+
+    // A complete declaration of CpfA with the given tax withheld, nothing else pending.
+    void declaracaoComImposto(const QString& retido) {
+        criar(CpfA, u"JOSE DA SILVA"_s, true);
+        preencher(CpfA, tituloValido());
+        substituirSecoes(CpfA, rendimentos(retido));
+    }
+
+    // A line of "zorb resumo" (valorQuota, numeroQuotas...).
+    QString resumo(const QString& nome) const {
+        for (const QString& linha : zorb({u"resumo"_s, CpfA}).linhas()) {
+            if (linha.section(u'\t', 0, 0) == nome) {
+                return linha.section(u'\t', 1, 1);
+            }
+        }
+        return {};
+    }
+
+    QString pdf(const QString& nome = u"darf.pdf"_s) const { return m_saida.filePath(nome); }
+
+    QTemporaryDir m_saida;
+};
+
+#define EXIGIR(PROGRAMA)                                                                           \
+    if (programa(u"" PROGRAMA ""_s).isEmpty()) {                                                   \
+        GTEST_SKIP() << PROGRAMA " is not installed (package poppler-utils or zbar-tools)";        \
+    }
+
+TEST_F(ImprimirZorb, PlainDarfOfTheSingleQuotaReadsOnly) {
+    EXIGIR("pdftotext");
+    declaracaoComImposto(u"2500"_s);
+    const QString valor = resumo(u"valorQuota"_s);
+    ASSERT_EQ(resumo(u"numeroQuotas"_s), u"1"_s);
+    ASSERT_NE(valor, u"0,00"_s);
+    envelhecer();
+    const Retrato antes = retrato(pasta(), Detalhe::Tudo);
+
+    const Resultado r = zorb({u"imprimir"_s, CpfA, u"--pdf"_s, pdf(), u"--darf"_s, u"1"_s});
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    EXPECT_EQ(r.saida, pdf() + u'\n');
+    EXPECT_EQ(r.erros, QString());
+    const QString texto = textoPdf(pdf());
+    // Both copies of the page carry the values.
+    for (const QString& procurado : {u"Quota única do ZORB2003"_s, u"30/04/2003"_s, valor, u"111.444.777-35"_s,
+                                     u"JOSE DA SILVA"_s}) {
+        EXPECT_EQ(texto.count(procurado), 2) << procurado.toStdString() << "\n" << texto.toStdString();
+    }
+    // The declaration is only read: nothing in the working folder changes.
+    EXPECT_EQ(retrato(pasta(), Detalhe::Tudo), antes);
+    // No temporary file is left beside the PDF.
+    EXPECT_EQ(QDir(m_saida.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"darf.pdf"_s});
+}
+
+TEST_F(ImprimirZorb, EveryQuotaOnItsOwnPage) {
+    EXIGIR("pdftotext");
+    declaracaoComImposto(u"2500"_s);
+    ASSERT_EQ(zorb({u"quotas"_s, CpfA, u"3"_s}).codigo, 0);
+    const QString valor = resumo(u"valorQuota"_s);
+
+    const Resultado r = zorb({u"imprimir"_s, CpfA, u"--pdf="_s + pdf(), u"--darf=todas"_s});
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    const QStringList vencimentos{u"30/04/2003"_s, u"30/05/2003"_s, u"30/06/2003"_s};
+    for (int quota = 1; quota <= 3; ++quota) {
+        const QString pagina = textoPdf(pdf(), quota, quota);
+        EXPECT_EQ(pagina.count(QString::number(quota) + u"ª quota do ZORB2003"_s), 2) << pagina.toStdString();
+        EXPECT_EQ(pagina.count(vencimentos[quota - 1]), 2) << pagina.toStdString();
+        EXPECT_EQ(pagina.count(valor), 2) << pagina.toStdString();
+    }
+    // pdftotext ends every page with a form feed: three pages, no more.
+    EXPECT_EQ(textoPdf(pdf()).count(u'\f'), 3);
+
+    // One quota of the three: its own page only.
+    ASSERT_EQ(zorb({u"imprimir"_s, CpfA, u"--pdf"_s, pdf(u"q2.pdf"_s), u"--darf"_s, u"2"_s}).codigo, 0);
+    const QString segunda = textoPdf(pdf(u"q2.pdf"_s));
+    EXPECT_EQ(segunda.count(u"2ª quota do ZORB2003"_s), 2) << segunda.toStdString();
+    EXPECT_EQ(segunda.count(u"30/05/2003"_s), 2) << segunda.toStdString();
+}
+
+// Refused as the print dialog refuses: exit 1 with the message, and no file written (an earlier file
+// with that name stays as it was).
+TEST_F(ImprimirZorb, RefusalsWriteNothing) {
+    struct Caso {
+        const char* descricao;
+        QString retido; // empty: a new declaration, nothing to pay
+        QString quota;
+        QString mensagem;
+    };
+    const std::vector<Caso> casos{
+        {"nothing to pay", QString(), u"1"_s, u"Não existe Darf a ser impresso"_s},
+        {"nothing to pay, barcode form", QString(), QString(), u"Não existe Darf a ser impresso"_s},
+        {"quota 2 of a single quota", u"2500"_s, u"2"_s, u"2ª quota"_s},
+        {"quota 0", u"2500"_s, u"0"_s, u"0ª quota"_s},
+        {"every quota below the minimum", u"3165"_s, u"todas"_s, CatalogoMensagens::DARFMinimo.toString()},
+        {"below the minimum, barcode form", u"3165"_s, QString(), CatalogoMensagens::DARFMinimo.toString()},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        zorb({u"excluir"_s, CpfA, u"--forcar"_s});
+        if (caso.retido.isEmpty()) {
+            criar(CpfA, u"JOSE DA SILVA"_s, true);
+        } else {
+            declaracaoComImposto(caso.retido);
+        }
+        const QString arquivo = pdf(u"anterior.pdf"_s);
+        QFile anterior(arquivo);
+        ASSERT_TRUE(anterior.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        anterior.write("anterior");
+        anterior.close();
+
+        QStringList argumentos{u"imprimir"_s, CpfA, u"--pdf"_s, arquivo};
+        argumentos << (caso.quota.isEmpty() ? QStringList{u"--darf-barras"_s} : QStringList{u"--darf"_s, caso.quota});
+        const Resultado r = zorb(argumentos);
+        EXPECT_EQ(r.codigo, 1) << r.erros.toStdString();
+        EXPECT_EQ(r.saida, QString());
+        EXPECT_TRUE(r.erros.contains(caso.mensagem)) << r.erros.toStdString();
+        EXPECT_EQ(conteudo(arquivo), QByteArray("anterior"));
+        EXPECT_EQ(QDir(m_saida.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"anterior.pdf"_s});
+    }
+}
+
+TEST_F(ImprimirZorb, UsageErrors) {
+    criar(CpfA, u"JOSE DA SILVA"_s, true);
+    const QList<QStringList> linhas{
+        {u"imprimir"_s, CpfA, u"--darf"_s, u"1"_s},
+        {u"imprimir"_s, CpfA, u"--pdf"_s, pdf()},
+        {u"imprimir"_s, CpfA, u"--pdf"_s, pdf(), u"--darf"_s, u"1"_s, u"--darf-barras"_s},
+        {u"imprimir"_s, CpfA, u"--pdf"_s, pdf(), u"--darf"_s, u"primeira"_s},
+        {u"imprimir"_s, CpfA, u"--pdf"_s, pdf(), u"--darf"_s},
+        {u"imprimir"_s, u"--pdf"_s, pdf(), u"--darf"_s, u"1"_s},
+    };
+    for (const QStringList& argumentos : linhas) {
+        const Resultado r = zorb(argumentos);
+        EXPECT_EQ(r.codigo, 64) << argumentos.join(u' ').toStdString() << "\n" << r.erros.toStdString();
+        EXPECT_TRUE(r.erros.contains(u"Uso: zorb"_s)) << r.erros.toStdString();
+        EXPECT_FALSE(QFile::exists(pdf()));
+    }
+}
+
+// The 44 digits of the collection code, read from the bars, hold the declaration's own values.
+TEST_F(ImprimirZorb, BarcodeDarfDecodesBack) {
+    EXIGIR("pdftotext");
+    EXIGIR("pdftoppm");
+    EXIGIR("zbarimg");
+    declaracaoComImposto(u"2500"_s);
+    const QString valor = resumo(u"valorQuota"_s);
+    const Resultado r = zorb({u"imprimir"_s, CpfA, u"--pdf"_s, pdf(), u"--darf-barras"_s});
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    EXPECT_EQ(r.saida, pdf() + u'\n');
+    const QString texto = textoPdf(pdf());
+    for (const QString& procurado : {u"JOSE DA SILVA"_s, u"111.444.777-35"_s, u"30/04/2003"_s, valor}) {
+        EXPECT_TRUE(texto.contains(procurado)) << procurado.toStdString() << "\n" << texto.toStdString();
+    }
+
+    QProcess conversao;
+    conversao.start(programa(u"pdftoppm"_s), {u"-r"_s, u"300"_s, u"-png"_s, u"-singlefile"_s, pdf(),
+                                              m_saida.filePath(u"barras"_s)});
+    ASSERT_TRUE(conversao.waitForFinished(60000));
+    ASSERT_EQ(conversao.exitCode(), 0) << conversao.readAllStandardError().toStdString();
+    QProcess leitura;
+    leitura.start(programa(u"zbarimg"_s), {u"--raw"_s, u"-q"_s, m_saida.filePath(u"barras.png"_s)});
+    ASSERT_TRUE(leitura.waitForFinished(60000));
+    const QString digitos = QString::fromLatin1(leitura.readAllStandardOutput()).trimmed();
+    ASSERT_EQ(digitos.size(), 44) << digitos.toStdString();
+    QString centavos = valor;
+    centavos.remove(u',');
+    EXPECT_EQ(digitos.left(3), u"856"_s);
+    EXPECT_EQ(digitos.mid(4, 11), centavos.rightJustified(11, u'0'));
+    EXPECT_EQ(digitos.mid(19, 4), u"0211"_s);
+    EXPECT_EQ(digitos.mid(23, 8), u"20030430"_s);
+    EXPECT_EQ(digitos.mid(31, 11), CpfA);
+    // The typed line printed on the form is the same code, each block of 11 followed by its check digit.
+    for (int bloco = 0; bloco < 4; ++bloco) {
+        EXPECT_TRUE(texto.contains(digitos.mid(bloco * 11, 11) + u'-')) << bloco << "\n" << texto.toStdString();
+    }
+}
+
+// Started as on a server: no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM.
+TEST_F(ImprimirZorb, RunsWithoutDisplaySettings) {
+    declaracaoComImposto(u"2500"_s);
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    for (const QString& variavel : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s}) {
+        ambiente.remove(variavel);
+    }
+    const auto executar = [&](const QStringList& argumentos) {
+        QProcess processo;
+        processo.setProcessEnvironment(ambiente);
+        processo.setWorkingDirectory(pasta());
+        processo.start(QStringLiteral(ZORB_BINARIO), argumentos);
+        processo.closeWriteChannel();
+        Resultado r;
+        EXPECT_TRUE(processo.waitForFinished(60000));
+        EXPECT_EQ(processo.exitStatus(), QProcess::NormalExit);
+        r.codigo = processo.exitCode();
+        r.saida = QString::fromUtf8(processo.readAllStandardOutput());
+        r.erros = QString::fromUtf8(processo.readAllStandardError());
+        return r;
+    };
+    Resultado r = executar({u"imprimir"_s, CpfA, u"--pdf"_s, pdf(), u"--darf"_s, u"1"_s});
+    EXPECT_EQ(r.codigo, 0) << r.erros.toStdString();
+    EXPECT_EQ(r.erros, QString());
+    EXPECT_TRUE(conteudo(pdf()).startsWith("%PDF-"));
+    // The other commands too, with nothing from the platform on standard error.
+    r = executar({u"listar"_s});
+    EXPECT_EQ(r.codigo, 0);
+    EXPECT_TRUE(r.saida.startsWith(CpfA)) << r.saida.toStdString();
+    EXPECT_EQ(r.erros, QString());
+}
+
+} // namespace
