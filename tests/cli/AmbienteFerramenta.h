@@ -45,6 +45,15 @@ inline void PrintTo(const Resultado& r, std::ostream* os) {
         << r.erros.toStdString() << '"';
 }
 
+// The income section of a declaration: 30000,00 from one company with the given tax withheld (the
+// complete model owes 3173,10 on it), for substituirSecoes.
+inline QString rendimentos(const QString& imposto) {
+    return QStringLiteral("<RendsPJ><Titular><RendPJ CGCCPF=\"11222333000181\" NomeFontePagadora=\"Empresa A\" "
+                          "RedimentoPJ=\"30000\" ImpostoRetidoFonte=\"") +
+           imposto +
+           QStringLiteral("\" DecimoTerceiro=\"0\" PrevidenciaOficial=\"0\"/></Titular><Dependente/></RendsPJ>");
+}
+
 class AmbienteFerramenta : public ::testing::Test {
 protected:
     void SetUp() override {

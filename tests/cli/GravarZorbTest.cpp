@@ -9,13 +9,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// 30000,00 from one company with the given tax withheld.
-QString rendimentos(const QString& imposto) {
-    return u"<RendsPJ><Titular><RendPJ CGCCPF=\"11222333000181\" NomeFontePagadora=\"Empresa A\" "
-           u"RedimentoPJ=\"30000\" ImpostoRetidoFonte=\""_s +
-           imposto + u"\" DecimoTerceiro=\"0\" PrevidenciaOficial=\"0\"/></Titular><Dependente/></RendsPJ>"_s;
-}
-
 class GravarZorb : public AmbienteFerramenta {
 protected:
     QString arquivo(const QString& cpf, const QString& extensao = u"DEC"_s) const {

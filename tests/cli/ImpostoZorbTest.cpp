@@ -10,10 +10,7 @@ namespace {
 
 // 30000,00 from one company with 2000,00 withheld: the complete model owes 3173,10, the simplified
 // one 1695,60.
-const QString kRendimentos =
-    u"<RendsPJ><Titular><RendPJ CGCCPF=\"11222333000181\" NomeFontePagadora=\"Empresa A\" "
-    u"RedimentoPJ=\"30000\" ImpostoRetidoFonte=\"2000\" DecimoTerceiro=\"0\" PrevidenciaOficial=\"0\"/>"
-    u"</Titular><Dependente/></RendsPJ>"_s;
+const QString kRendimentos = rendimentos(u"2000"_s);
 
 class ImpostoZorb : public AmbienteFerramenta {
 protected:

@@ -3,6 +3,8 @@
 // errors, and a run on a machine without display settings.
 #include "AmbienteFerramenta.h"
 
+#include "apoio/LeituraImpressos.h"
+
 #include "util/CatalogoMensagens.h"
 
 #include <QProcessEnvironment>
@@ -13,30 +15,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// 30000,00 from one company with the given tax withheld; 3173,10 is due.
-QString rendimentos(const QString& imposto) {
-    return u"<RendsPJ><Titular><RendPJ CGCCPF=\"11222333000181\" NomeFontePagadora=\"Empresa A\" "
-           u"RedimentoPJ=\"30000\" ImpostoRetidoFonte=\""_s +
-           imposto + u"\" DecimoTerceiro=\"0\" PrevidenciaOficial=\"0\"/></Titular><Dependente/></RendsPJ>"_s;
-}
-
-QString programa(const QString& nome) { return QStandardPaths::findExecutable(nome); }
-
-// The text of pages `primeira` to `ultima` of a PDF (all when 0), as pdftotext -layout gives it.
-QString textoPdf(const QString& arquivo, int primeira = 0, int ultima = 0) {
-    QStringList argumentos{u"-layout"_s, u"-enc"_s, u"UTF-8"_s};
-    if (primeira > 0) {
-        argumentos << u"-f"_s << QString::number(primeira) << u"-l"_s << QString::number(ultima);
-    }
-    argumentos << arquivo << u"-"_s;
-    QProcess processo;
-    processo.start(programa(u"pdftotext"_s), argumentos);
-    if (!processo.waitForFinished(60000) || processo.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext failed on " << arquivo.toStdString();
-        return {};
-    }
-    return QString::fromUtf8(processo.readAllStandardOutput());
-}
+using apoio::programa;
+using apoio::textoPdf;
 
 QByteArray conteudo(const QString& arquivo) {
     QFile f(arquivo);
@@ -202,15 +182,9 @@ TEST_F(ImprimirZorb, BarcodeDarfDecodesBack) {
         EXPECT_TRUE(texto.contains(procurado)) << procurado.toStdString() << "\n" << texto.toStdString();
     }
 
-    QProcess conversao;
-    conversao.start(programa(u"pdftoppm"_s), {u"-r"_s, u"300"_s, u"-png"_s, u"-singlefile"_s, pdf(),
-                                              m_saida.filePath(u"barras"_s)});
-    ASSERT_TRUE(conversao.waitForFinished(60000));
-    ASSERT_EQ(conversao.exitCode(), 0) << conversao.readAllStandardError().toStdString();
-    QProcess leitura;
-    leitura.start(programa(u"zbarimg"_s), {u"--raw"_s, u"-q"_s, m_saida.filePath(u"barras.png"_s)});
-    ASSERT_TRUE(leitura.waitForFinished(60000));
-    const QString digitos = QString::fromLatin1(leitura.readAllStandardOutput()).trimmed();
+    const QString png = apoio::paginaPng(pdf(), m_saida.filePath(u"barras"_s), 300);
+    ASSERT_FALSE(png.isEmpty());
+    const QString digitos = apoio::lerCodigoBarras(png);
     ASSERT_EQ(digitos.size(), 44) << digitos.toStdString();
     QString centavos = valor;
     centavos.remove(u',');

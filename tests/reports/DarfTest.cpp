@@ -9,6 +9,7 @@
 
 #include "apoio/GeradorDeclaracoes.h"
 #include "apoio/Identidades.h"
+#include "apoio/LeituraImpressos.h"
 #include "apoio/PastaDeTrabalho.h"
 #include "fachada/FachadaZORB.h"
 #include "model/Bem.h"
@@ -62,7 +63,8 @@ private:
 
 // ---- Printing to PDF and reading it back ----
 
-QString programa(const QString& nome) { return QStandardPaths::findExecutable(nome); }
+using apoio::programa;
+using apoio::textoPdf;
 
 // Paints one A4 page of a PDF file; the painter's result is returned.
 bool gerarPdf(const QString& arquivo, const std::function<bool(QPainter&)>& desenhar) {
@@ -72,16 +74,6 @@ bool gerarPdf(const QString& arquivo, const std::function<bool(QPainter&)>& dese
     escritor.setPageMargins(QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
     QPainter pintor(&escritor);
     return desenhar(pintor);
-}
-
-// The text of the PDF as pdftotext -layout gives it.
-QString textoPdf(const QString& arquivo) {
-    QProcess processo;
-    processo.start(programa(u"pdftotext"_s), {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, arquivo, u"-"_s});
-    if (!processo.waitForFinished(60000) || processo.exitCode() != 0) {
-        return {};
-    }
-    return QString::fromUtf8(processo.readAllStandardOutput());
 }
 
 qsizetype ocorrencias(const QString& texto, const QString& procurado) { return texto.count(procurado); }
@@ -326,14 +318,9 @@ TEST_F(DarfDeclaracao, BarcodeFormShowsTheTypedLineAndItsBarsDecode) {
         EXPECT_TRUE(texto.contains(valor)) << valor.toStdString();
     }
 
-    QProcess conversao;
-    conversao.start(pdftoppm, {u"-r"_s, u"300"_s, u"-png"_s, u"-singlefile"_s, arquivo, caminho(u"barras"_s)});
-    ASSERT_TRUE(conversao.waitForFinished(60000));
-    ASSERT_EQ(conversao.exitCode(), 0) << conversao.readAllStandardError().toStdString();
-    QProcess leitura;
-    leitura.start(zbarimg, {u"--raw"_s, u"-q"_s, caminho(u"barras.png"_s)});
-    ASSERT_TRUE(leitura.waitForFinished(60000));
-    EXPECT_EQ(QString::fromLatin1(leitura.readAllStandardOutput()).trimmed(), codigo.digitos());
+    const QString png = apoio::paginaPng(arquivo, caminho(u"barras"_s), 300);
+    ASSERT_FALSE(png.isEmpty());
+    EXPECT_EQ(apoio::lerCodigoBarras(png), codigo.digitos());
 }
 
 // Texts that do not parse make the form refuse, never crash.

@@ -1,5 +1,7 @@
 #include "reports/CodigoBarrasDarf.h"
 #include "reports/DesenhoCodigoBarras.h"
+
+#include "apoio/LeituraImpressos.h"
 #include "util/QStringGTest.h"
 
 #include <gtest/gtest.h>
@@ -19,16 +21,6 @@ namespace {
 constexpr int Dpi = 300;
 constexpr double PontosPorMetro = Dpi / 0.0254;
 
-// The text zbarimg reads from a picture, its trailing line break removed; empty when it reads nothing.
-QString lerCodigo(const QString& programa, const QString& arquivo) {
-    QProcess processo;
-    processo.start(programa, {u"--raw"_s, u"-q"_s, arquivo});
-    if (!processo.waitForFinished(30000)) {
-        return {};
-    }
-    return QString::fromLatin1(processo.readAllStandardOutput()).trimmed();
-}
-
 QImage imagemBranca(int largura, int altura) {
     QImage imagem(largura, altura, QImage::Format_RGB32);
     imagem.setDotsPerMeterX(qRound(PontosPorMetro));
@@ -42,10 +34,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_pasta.isValid());
     }
-    QString zbarimg() const {
-        const QString programa = QStandardPaths::findExecutable(u"zbarimg"_s);
-        return programa;
-    }
+    static QString zbarimg() { return apoio::programa(u"zbarimg"_s); }
     QTemporaryDir m_pasta;
 };
 
@@ -74,7 +63,7 @@ TEST_P(LeituraCodigo, ImageAt300DpiDecodesToTheDigits) {
     }
     const QString arquivo = m_pasta.filePath(u"codigo.png"_s);
     ASSERT_TRUE(imagem.save(arquivo, "PNG"));
-    EXPECT_EQ(lerCodigo(programa, arquivo), codigo.digitos());
+    EXPECT_EQ(apoio::lerCodigoBarras(arquivo), codigo.digitos());
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, LeituraCodigo,
@@ -115,7 +104,7 @@ TEST_F(DesenhoCodigoBarrasTest, BarsHaveTheirPrintedSize) {
 // The same call on a PDF page, the painter in millimetres: rendered back at 300 dpi, it reads.
 TEST_F(DesenhoCodigoBarrasTest, PdfPageDecodes) {
     const QString programa = zbarimg();
-    const QString pdftoppm = QStandardPaths::findExecutable(u"pdftoppm"_s);
+    const QString pdftoppm = apoio::programa(u"pdftoppm"_s);
     if (programa.isEmpty() || pdftoppm.isEmpty()) {
         GTEST_SKIP() << "zbarimg or pdftoppm is not installed (packages zbar-tools, poppler-utils)";
     }
@@ -130,12 +119,9 @@ TEST_F(DesenhoCodigoBarrasTest, PdfPageDecodes) {
         pintor.scale(pontosPorMm, pontosPorMm);
         ASSERT_TRUE(DesenhoCodigoBarras::desenhar(pintor, QRectF(15, 40, 170, 20), codigo.digitos()));
     }
-    QProcess conversao;
-    conversao.start(pdftoppm, {u"-r"_s, u"300"_s, u"-gray"_s, u"-png"_s, u"-singlefile"_s, pdf,
-                               m_pasta.filePath(u"pagina"_s)});
-    ASSERT_TRUE(conversao.waitForFinished(60000));
-    ASSERT_EQ(conversao.exitCode(), 0) << conversao.readAllStandardError().toStdString();
-    EXPECT_EQ(lerCodigo(programa, m_pasta.filePath(u"pagina.png"_s)), codigo.digitos());
+    const QString png = apoio::paginaPng(pdf, m_pasta.filePath(u"pagina"_s), 300, 1, true);
+    ASSERT_FALSE(png.isEmpty());
+    EXPECT_EQ(apoio::lerCodigoBarras(png), codigo.digitos());
 }
 
 // zint's refusals and an area too small come back as false with nothing painted.

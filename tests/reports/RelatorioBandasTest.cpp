@@ -3,6 +3,8 @@
 // read back page by page with pdftotext.
 
 #include "reports/RelatorioBandas.h"
+
+#include "apoio/LeituraImpressos.h"
 #include "reports/DesenhoMm.h"
 #include "reports/DestinoImpressao.h"
 
@@ -26,9 +28,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString programa(const QString& nome) {
-    return QStandardPaths::findExecutable(nome);
-}
+using apoio::programa;
 
 const QString TituloCabecalho = u"CABEÇALHO DO RELATÓRIO DE TESTE"_s;
 const DesenhoMm::Estilo EstiloLinha{.pontos = 9.0};
@@ -79,12 +79,7 @@ Saida abrir(Destino destino, const QString& arquivo) {
 
 // The text of every page of the PDF as pdftotext -layout gives it.
 QStringList paginasPdf(const QString& arquivo) {
-    QProcess processo;
-    processo.start(programa(u"pdftotext"_s), {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, arquivo, u"-"_s});
-    if (!processo.waitForFinished(60000) || processo.exitCode() != 0) {
-        return {};
-    }
-    QStringList paginas = QString::fromUtf8(processo.readAllStandardOutput()).split(u'\f');
+    QStringList paginas = apoio::textoPdf(arquivo).split(u'\f');
     if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty()) {
         paginas.removeLast();
     }
@@ -106,14 +101,7 @@ QStringList linhasCom(const QString& pagina, const QRegularExpression& padrao) {
 constexpr double PontosPorMm = 100 / 25.4;
 
 QImage pagina(const QString& arquivo, int numero) {
-    QProcess processo;
-    const QString n = QString::number(numero);
-    processo.start(programa(u"pdftoppm"_s), {u"-gray"_s, u"-r"_s, u"100"_s, u"-f"_s, n, u"-l"_s, n,
-                                             u"-singlefile"_s, arquivo, arquivo});
-    if (!processo.waitForFinished(60000) || processo.exitCode() != 0) {
-        return {};
-    }
-    return QImage(arquivo + u".pgm"_s);
+    return QImage(apoio::paginaPng(arquivo, arquivo + u"-"_s + QString::number(numero), 100, numero, true));
 }
 
 // Whether anything is printed in a rectangle (mm) of the page.
