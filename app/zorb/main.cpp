@@ -1,9 +1,12 @@
 // zorb: the declarations without a window (see FerramentaZorb.h and "zorb --help").
 #include "FerramentaZorb.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <cstring>
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -23,18 +26,30 @@ void semNotasDaPlataforma(QtMsgType tipo, const QMessageLogContext& contexto, co
     }
 }
 
+// The printouts paint with QtGui; every other command needs only QtCore.
+bool comandoImprime(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "imprimir") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // The printouts paint with QtGui, which needs a platform. The tool never opens a window, so it
-    // takes the off-screen one itself (unless told otherwise): it runs the same on a server, over ssh,
-    // or with a display that cannot be reached.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+    std::unique_ptr<QCoreApplication> app;
+    if (comandoImprime(argc, argv)) {
+        // The tool never opens a window: it paints on the off-screen platform whatever the session
+        // says, so it runs the same on a desktop, a server, over ssh or with a display out of reach.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        g_tratadorAnterior = qInstallMessageHandler(semNotasDaPlataforma);
+        app = std::make_unique<QGuiApplication>(argc, argv);
+        qInstallMessageHandler(g_tratadorAnterior);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    g_tratadorAnterior = qInstallMessageHandler(semNotasDaPlataforma);
-    QGuiApplication app(argc, argv);
-    qInstallMessageHandler(g_tratadorAnterior);
     FerramentaZorb ferramenta(std::cout, std::cerr);
-    return ferramenta.executar(app.arguments().mid(1));
+    return ferramenta.executar(QCoreApplication::arguments().mid(1));
 }

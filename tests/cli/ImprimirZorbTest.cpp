@@ -199,36 +199,52 @@ TEST_F(ImprimirZorb, BarcodeDarfDecodesBack) {
     }
 }
 
-// Started as on a server: no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM.
-TEST_F(ImprimirZorb, RunsWithoutDisplaySettings) {
+// Started as on a server (no display settings at all) and as from a session whose display is out of
+// reach (a platform asked for that cannot start): the tool paints off-screen and works the same.
+TEST_F(ImprimirZorb, RunsWhateverTheDisplaySettings) {
     declaracaoComImposto(u"2500"_s);
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    for (const QString& variavel : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s}) {
-        ambiente.remove(variavel);
-    }
-    const auto executar = [&](const QStringList& argumentos) {
-        QProcess processo;
-        processo.setProcessEnvironment(ambiente);
-        processo.setWorkingDirectory(pasta());
-        processo.start(QStringLiteral(ZORB_BINARIO), argumentos);
-        processo.closeWriteChannel();
-        Resultado r;
-        EXPECT_TRUE(processo.waitForFinished(60000));
-        EXPECT_EQ(processo.exitStatus(), QProcess::NormalExit);
-        r.codigo = processo.exitCode();
-        r.saida = QString::fromUtf8(processo.readAllStandardOutput());
-        r.erros = QString::fromUtf8(processo.readAllStandardError());
-        return r;
+    struct Caso {
+        const char* nome;
+        QList<QPair<QString, QString>> definidas;
     };
-    Resultado r = executar({u"imprimir"_s, CpfA, u"--pdf"_s, pdf(), u"--darf"_s, u"1"_s});
-    EXPECT_EQ(r.codigo, 0) << r.erros.toStdString();
-    EXPECT_EQ(r.erros, QString());
-    EXPECT_TRUE(conteudo(pdf()).startsWith("%PDF-"));
-    // The other commands too, with nothing from the platform on standard error.
-    r = executar({u"listar"_s});
-    EXPECT_EQ(r.codigo, 0);
-    EXPECT_TRUE(r.saida.startsWith(CpfA)) << r.saida.toStdString();
-    EXPECT_EQ(r.erros, QString());
+    const Caso casos[] = {
+        {"no display settings", {}},
+        {"display out of reach", {{u"DISPLAY"_s, u":999"_s}, {u"QT_QPA_PLATFORM"_s, u"xcb"_s}}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        for (const QString& variavel : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s}) {
+            ambiente.remove(variavel);
+        }
+        for (const auto& [variavel, valor] : caso.definidas) {
+            ambiente.insert(variavel, valor);
+        }
+        const auto executar = [&](const QStringList& argumentos) {
+            QProcess processo;
+            processo.setProcessEnvironment(ambiente);
+            processo.setWorkingDirectory(pasta());
+            processo.start(QStringLiteral(ZORB_BINARIO), argumentos);
+            processo.closeWriteChannel();
+            Resultado r;
+            EXPECT_TRUE(processo.waitForFinished(60000));
+            EXPECT_EQ(processo.exitStatus(), QProcess::NormalExit);
+            r.codigo = processo.exitCode();
+            r.saida = QString::fromUtf8(processo.readAllStandardOutput());
+            r.erros = QString::fromUtf8(processo.readAllStandardError());
+            return r;
+        };
+        QFile::remove(pdf());
+        Resultado r = executar({u"imprimir"_s, CpfA, u"--pdf"_s, pdf(), u"--darf"_s, u"1"_s});
+        EXPECT_EQ(r.codigo, 0) << r.erros.toStdString();
+        EXPECT_EQ(r.erros, QString());
+        EXPECT_TRUE(conteudo(pdf()).startsWith("%PDF-"));
+        // The other commands too, with nothing from the platform on standard error.
+        r = executar({u"listar"_s});
+        EXPECT_EQ(r.codigo, 0);
+        EXPECT_TRUE(r.saida.startsWith(CpfA)) << r.saida.toStdString();
+        EXPECT_EQ(r.erros, QString());
+    }
 }
 
 } // namespace
