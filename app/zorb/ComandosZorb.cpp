@@ -177,6 +177,12 @@ int excluir(ContextoZorb& contexto, const ArgumentosComando& args) {
 // ---------------------------------------------------------------------------------------------
 // pendencias
 
+// One pending issue as the tool writes it: ERRO|AVISO, ficha, field, item, message.
+QStringList camposPendencia(const Pendencia& p) {
+    return {p.erro ? QStringLiteral("ERRO") : QStringLiteral("AVISO"), p.ficha, p.campo, QString::number(p.item),
+            TMsgErro::FmtMsgErr(p.mensagem)};
+}
+
 int pendencias(ContextoZorb& contexto, const ArgumentosComando& args) {
     contexto.exigirPastaDados();
     FachadaZORB& fachada = contexto.fachada();
@@ -187,13 +193,7 @@ int pendencias(ContextoZorb& contexto, const ArgumentosComando& args) {
     fachada.fecharDeclaracao();
     // Written only after the whole check: a check that fails leaves no partial list behind.
     for (const Pendencia& p : lista) {
-        contexto.saida().registro({
-            p.erro ? QStringLiteral("ERRO") : QStringLiteral("AVISO"),
-            p.ficha,
-            p.campo,
-            QString::number(p.item),
-            TMsgErro::FmtMsgErr(p.mensagem),
-        });
+        contexto.saida().registro(camposPendencia(p));
     }
     return classificarPendencias(lista);
 }
@@ -509,9 +509,7 @@ public:
     void quotasImposto(const std::shared_ptr<Declaracao>& /*declaracao*/) override {}
     bool pendencias(const IdDeclaracao& /*id*/, const ListaPendencias& lista, int classificacao) override {
         for (const Pendencia& p : lista) {
-            m_contexto.saida().mensagem((p.erro ? QStringLiteral("ERRO\t") : QStringLiteral("AVISO\t")) + p.ficha +
-                                        u'\t' + p.campo + u'\t' + QString::number(p.item) + u'\t' +
-                                        TMsgErro::FmtMsgErr(p.mensagem));
+            m_contexto.saida().mensagem(camposPendencia(p).join(u'\t'));
         }
         m_errosImpeditivos = classificacao == 2;
         return !m_errosImpeditivos;

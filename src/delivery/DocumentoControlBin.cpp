@@ -3,7 +3,6 @@
 #include "util/Excecoes.h"
 #include "util/HashAdaptor.h"
 
-#include <QFile>
 
 namespace {
 
@@ -27,15 +26,11 @@ DocumentoControlBin::DocumentoControlBin(QString caminho)
       m_registro(FamiliaTXT::ControlBin, QStringLiteral("REGISTRO_UNICO")) {}
 
 void DocumentoControlBin::ler() {
-    QFile arquivo(caminho());
-    if (!arquivo.open(QIODevice::ReadOnly) || arquivo.size() > TamanhoMaximo) {
+    const std::optional<QByteArray> bytes = bytesDoArquivo(caminho());
+    if (!bytes) {
         throw EErroZorb(QStringLiteral("Erro lendo arquivo Control.Bin"));
     }
-    const QByteArray bytes = arquivo.read(TamanhoMaximo);
-    if (arquivo.error() != QFileDevice::NoError) {
-        throw EErroZorb(QStringLiteral("Erro lendo arquivo Control.Bin"));
-    }
-    lerConteudo(bytes);
+    lerConteudo(*bytes);
 }
 
 void DocumentoControlBin::lerConteudo(const QByteArray& bytes) {

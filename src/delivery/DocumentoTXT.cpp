@@ -11,17 +11,24 @@
 DocumentoTXT::DocumentoTXT(int familia, Progresso progresso, QString caminho)
     : m_familia(familia), m_caminho(std::move(caminho)), m_progresso(std::move(progresso)) {}
 
-void DocumentoTXT::lerArquivo() {
-    QFile arquivo(m_caminho);
-    const auto falhar = [this]() { return EInvalido(QStringLiteral("Arquivo de leitura inválido - ") + m_caminho); };
+std::optional<QByteArray> DocumentoTXT::bytesDoArquivo(const QString& caminho) {
+    QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly) || arquivo.size() > TamanhoMaximo) {
-        throw falhar();
+        return std::nullopt;
     }
-    const QByteArray bytes = arquivo.read(TamanhoMaximo + 1);
+    QByteArray bytes = arquivo.read(TamanhoMaximo + 1);
     if (arquivo.error() != QFileDevice::NoError || bytes.size() > TamanhoMaximo) {
-        throw falhar();
+        return std::nullopt;
     }
-    lerConteudo(bytes);
+    return bytes;
+}
+
+void DocumentoTXT::lerArquivo() {
+    const std::optional<QByteArray> bytes = bytesDoArquivo(m_caminho);
+    if (!bytes) {
+        throw EInvalido(QStringLiteral("Arquivo de leitura inválido - ") + m_caminho);
+    }
+    lerConteudo(*bytes);
 }
 
 void DocumentoTXT::lerConteudo(const QByteArray& bytes) {

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class DocumentoTXT {
 public:
@@ -25,6 +26,8 @@ public:
     DocumentoTXT(const DocumentoTXT&) = delete;
     DocumentoTXT& operator=(const DocumentoTXT&) = delete;
 
+    // The bytes of a file, read whole; none when it cannot be read or is above TamanhoMaximo.
+    static std::optional<QByteArray> bytesDoArquivo(const QString& caminho);
     // Appends the lines of the file at the path: EInvalido "Arquivo de leitura inválido - <path>" when
     // it cannot be read.
     void lerArquivo();

@@ -4,6 +4,7 @@
 #include "fachada/FachadaZORB.h"
 #include "model/Declaracao.h"
 #include "ui/dialogos/BotoesIndisponiveis.h"
+#include "ui/dialogos/CursorEspera.h"
 #include "ui/dialogos/JanelasModais.h"
 #include "ui/dialogos/TfrListaIdDeclaracoes.h"
 #include "ui/resumos/ConfirmacaoModeloMaisFavoravel.h"
@@ -24,14 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-class CursorAmpulheta {
-public:
-    CursorAmpulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorAmpulheta() { QApplication::restoreOverrideCursor(); }
-    CursorAmpulheta(const CursorAmpulheta&) = delete;
-    CursorAmpulheta& operator=(const CursorAmpulheta&) = delete;
-};
 
 // Mounted where the system mounts media the user plugs in.
 bool removivel(const QStorageInfo& volume) {
@@ -204,7 +197,7 @@ std::optional<QString> TfmGravarDeclaracao::gravar() {
     FachadaZORB& fachada = *FabricaZORB::obterFachada();
     try {
         // The dialogs of the flow show the normal cursor while they are open.
-        const CursorAmpulheta ampulheta;
+        const CursorEspera ampulheta;
         caminho = FluxoGravacao(fachada, *this).gravar(id, local.pasta, local.padrao);
     } catch (...) {
         fachada.fecharDeclaracao();

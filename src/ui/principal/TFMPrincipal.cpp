@@ -1,4 +1,5 @@
 #include "ui/principal/TFMPrincipal.h"
+#include "ui/dialogos/CursorEspera.h"
 #include "ui/dialogos/JanelasModais.h"
 #include "ui/gravacao/TfmGravarDeclaracao.h"
 
@@ -83,15 +84,6 @@ protected:
 
 private:
     QPixmap m_figura;
-};
-
-// The hourglass while something runs; the previous cursor comes back also on an exception.
-class CursorEspera {
-public:
-    CursorEspera() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { QGuiApplication::restoreOverrideCursor(); }
-    CursorEspera(const CursorEspera&) = delete;
-    CursorEspera& operator=(const CursorEspera&) = delete;
 };
 
 // Sets a flag for the lifetime of the object and puts back its previous value.
