@@ -1,6 +1,7 @@
 #include "reports/RelatorioBandas.h"
 
 #include "reports/DesenhoMm.h"
+#include "reports/SaidaImpressao.h"
 
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -130,6 +131,15 @@ bool RelatorioBandas::imprimir(QPagedPaintDevice& dispositivo) {
         pintor.end();
         return false;
     }
+    FolhasImpressao folhas(pintor, dispositivo);
+    const bool impresso = imprimir(folhas);
+    return pintor.end() && impresso;
+}
+
+bool RelatorioBandas::imprimir(FolhasImpressao& folhas) {
+    m_paginas = 0;
+    QPainter& pintor = folhas.pintor();
+    QPagedPaintDevice& dispositivo = folhas.dispositivo();
 
     // First pass: measure and place, nothing drawn.
     const Pagina pagina = medirPagina(dispositivo, pintor);
@@ -139,8 +149,7 @@ bool RelatorioBandas::imprimir(QPagedPaintDevice& dispositivo) {
     // Second pass: paint page by page.
     std::size_t proxima = 0;
     for (int numero = 1; numero <= m_paginas; ++numero) {
-        if (numero > 1 && !dispositivo.newPage()) {
-            pintor.end();
+        if (!folhas.novaPagina()) {
             return false;
         }
         desenharMoldura(pintor, pagina, numero);
@@ -159,5 +168,5 @@ bool RelatorioBandas::imprimir(QPagedPaintDevice& dispositivo) {
             pintor.restore();
         }
     }
-    return pintor.end();
+    return true;
 }

@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+class FolhasImpressao;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -45,6 +46,9 @@ public:
     // False, with nothing or part of the report printed, when the painter cannot start on the device
     // (a printer that refuses the job, a PDF file that cannot be written) or a new page is refused.
     bool imprimir(QPagedPaintDevice& dispositivo);
+    // The same on pages already being printed (the next document of a print command): the report
+    // starts on a page of its own. False when a new page is refused.
+    bool imprimir(FolhasImpressao& folhas);
 
     // The number of pages of the last composition; 0 before the report was printed.
     int paginas() const { return m_paginas; }
