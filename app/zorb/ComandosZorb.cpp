@@ -17,26 +17,24 @@
 #include "model/DeclaracaoCompleta.h"
 #include "model/DeclaracaoSimplificada.h"
 #include "reports/DadosDarf.h"
-#include "reports/DestinoImpressao.h"
-#include "reports/DarfCodigoBarras.h"
-#include "reports/DarfSimples.h"
+#include "reports/ImpressaoDeclaracao.h"
+#include "reports/PartesDeclaracao.h"
+#include "reports/SaidaImpressao.h"
+#include "reports/SrVisible.h"
 #include "tables/ElementoTabelaComposite.h"
 #include "util/CatalogoMensagens.h"
 #include "util/Excecoes.h"
 #include "util/NumeroDecimal.h"
-#include "util/GravacaoSegura.h"
 #include "util/TClasseStr.h"
 #include "util/TIni.h"
 #include "util/TMsgErro.h"
 #include "util/Validador.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
 
 // ---------------------------------------------------------------------------------------------
@@ -557,57 +555,116 @@ int verificarArquivo(ContextoZorb& contexto, const ArgumentosComando& args) {
 
 const QString FalhaDarfCodigoBarras = QStringLiteral("Não foi possivel imprimir o Darf com código de barras");
 
-// The pages of a printout painted into a PDF in memory, one call of `desenharPagina` per page (false
-// stops with nothing kept). The file is written only when the whole document is there, through a
-// temporary file beside it renamed into place, so a failure leaves an earlier file with that name whole.
-bool gravarPdf(const QString& caminho, const QString& titulo, int paginas,
-               const std::function<bool(QPainter&, int)>& desenharPagina) {
-    QBuffer memoria;
-    memoria.open(QIODevice::WriteOnly);
-    {
-        const std::unique_ptr<QPdfWriter> escritor = DestinoImpressao::pdf(memoria, titulo);
-        QPainter pintor(escritor.get());
-        if (!pintor.isActive()) {
-            return false;
-        }
-        for (int pagina = 0; pagina < paginas; ++pagina) {
-            if (pagina > 0 && !escritor->newPage()) {
-                return false;
-            }
-            if (!desenharPagina(pintor, pagina)) {
-                return false;
-            }
-        }
-        if (!pintor.end()) {
-            return false;
+// What `imprimir` prints, one of them per call.
+enum class Impressao { Toda, Partes, Demonstrativos, Darf, DarfBarras, Lista, Pendencias };
+
+Impressao impressaoPedida(const ArgumentosComando& args) {
+    QList<std::pair<QString, Impressao>> pedidas;
+    for (const auto& [opcao, qual] : {std::pair{QStringLiteral("--partes"), Impressao::Partes},
+                                      std::pair{QStringLiteral("--demonstrativos"), Impressao::Demonstrativos},
+                                      std::pair{QStringLiteral("--darf"), Impressao::Darf},
+                                      std::pair{QStringLiteral("--darf-barras"), Impressao::DarfBarras},
+                                      std::pair{QStringLiteral("--lista"), Impressao::Lista},
+                                      std::pair{QStringLiteral("--pendencias"), Impressao::Pendencias}}) {
+        if (args.tem(opcao) || args.valor(opcao).has_value()) {
+            pedidas.append({opcao, qual});
         }
     }
-    GravacaoSegura::gravar(caminho, memoria.data(), false);
-    return true;
+    if (pedidas.size() > 1) {
+        throw EUsoZorb(QStringLiteral("escolha uma só impressão: ") + pedidas[0].first + QStringLiteral(" ou ") +
+                           pedidas[1].first,
+                       QStringLiteral("imprimir"));
+    }
+    return pedidas.isEmpty() ? Impressao::Toda : pedidas.front().second;
+}
+
+// The quotas of `--darf N|todas`, every one taken before anything is painted, so a refusal (nothing to
+// pay, a quota below the minimum, a quota the balance does not have) writes nothing.
+std::vector<DadosDarf> darfsPedidos(FachadaZORB& fachada, const IdDeclaracao& id, const Declaracao& declaracao,
+                                    const QString& quotas) {
+    const bool todas = quotas.trimmed().compare(QStringLiteral("todas"), Qt::CaseInsensitive) == 0;
+    int quota = 1;
+    if (!todas) {
+        bool numero = false;
+        quota = quotas.trimmed().toInt(&numero);
+        if (!numero) {
+            throw EUsoZorb(QStringLiteral("a quota deve ser um número ou todas: ") + quotas, QStringLiteral("imprimir"));
+        }
+    }
+    std::vector<DadosDarf> darfs{DadosDarf::daDeclaracao(fachada, id, quota)};
+    if (todas) {
+        for (int outra = 2; outra <= declaracao.numeroQuotasEfetivo(); ++outra) {
+            darfs.push_back(DadosDarf::daDeclaracao(fachada, id, outra));
+        }
+    }
+    return darfs;
+}
+
+// The parts of `--partes A,B,...` for the declaration's model: the selection of the declaration's
+// sections and the statements named.
+struct PartesPedidas {
+    QStringList daDeclaracao;
+    QList<Demonstrativos::Tipo> demonstrativos;
+};
+
+PartesPedidas partesPedidas(const QString& lista, bool completa) {
+    PartesPedidas partes;
+    const QStringList conhecidas = PartesDeclaracao::chaves(completa);
+    const QStringList pedidas = lista.split(u',', Qt::SkipEmptyParts);
+    if (pedidas.isEmpty()) {
+        throw EUsoZorb(QStringLiteral("falta a lista de partes: --partes ") + conhecidas.join(u','),
+                       QStringLiteral("imprimir"));
+    }
+    for (const QString& bruta : pedidas) {
+        const QString chave = bruta.trimmed().toLower();
+        if (!conhecidas.contains(chave)) {
+            const QStringList doOutro = PartesDeclaracao::chaves(!completa);
+            if (doOutro.contains(chave)) {
+                throw ERecusaZorb(QStringLiteral("a parte ") + chave + QStringLiteral(" não existe na declaração ") +
+                                  (completa ? QStringLiteral("completa") : QStringLiteral("simplificada")));
+            }
+            throw EUsoZorb(QStringLiteral("parte desconhecida: ") + chave + QStringLiteral(" (conhecidas: ") +
+                               conhecidas.join(u',') + u')',
+                           QStringLiteral("imprimir"));
+        }
+        bool demonstrativo = false;
+        for (const DemonstrativoEscolhido& d : PartesDeclaracao::demonstrativos()) {
+            if (d.chave == chave) {
+                demonstrativo = true;
+                if (!partes.demonstrativos.contains(d.tipo)) {
+                    partes.demonstrativos << d.tipo;
+                }
+            }
+        }
+        if (!demonstrativo && !partes.daDeclaracao.contains(chave)) {
+            partes.daDeclaracao << chave;
+        }
+    }
+    // The statements print in their own order, whatever the order asked.
+    std::sort(partes.demonstrativos.begin(), partes.demonstrativos.end(), [](auto a, auto b) {
+        const auto posicao = [](Demonstrativos::Tipo t) {
+            return std::find(std::begin(ImpressaoDeclaracao::OrdemDemonstrativos),
+                             std::end(ImpressaoDeclaracao::OrdemDemonstrativos), t) -
+                   std::begin(ImpressaoDeclaracao::OrdemDemonstrativos);
+        };
+        return posicao(a) < posicao(b);
+    });
+    return partes;
 }
 
 int imprimir(ContextoZorb& contexto, const ArgumentosComando& args) {
     const std::optional<QString> pdf = args.valor(QStringLiteral("--pdf"));
-    const std::optional<QString> darf = args.valor(QStringLiteral("--darf"));
-    const bool barras = args.tem(QStringLiteral("--darf-barras"));
     if (!pdf || pdf->trimmed().isEmpty()) {
         throw EUsoZorb(QStringLiteral("falta o arquivo: --pdf ARQUIVO"), QStringLiteral("imprimir"));
     }
-    if (darf.has_value() == barras) {
-        throw EUsoZorb(barras ? QStringLiteral("escolha um só formulário: --darf N ou --darf-barras")
-                              : QStringLiteral("falta o formulário: --darf N ou --darf-barras"),
-                       QStringLiteral("imprimir"));
-    }
-    // The quota: a number, or every quota of the balance.
-    const bool todas = darf && darf->trimmed().compare(QStringLiteral("todas"), Qt::CaseInsensitive) == 0;
-    int quota = 1;
-    if (darf && !todas) {
-        bool numero = false;
-        quota = darf->trimmed().toInt(&numero);
-        if (!numero) {
-            throw EUsoZorb(QStringLiteral("a quota deve ser um número ou todas: ") + *darf,
+    const Impressao qual = impressaoPedida(args);
+    if (qual == Impressao::Lista) {
+        if (!args.posicionais.isEmpty()) {
+            throw EUsoZorb(QStringLiteral("--lista imprime todas as declarações: não se dá o CPF"),
                            QStringLiteral("imprimir"));
         }
+    } else if (args.posicionais.isEmpty()) {
+        throw EUsoZorb(QStringLiteral("falta o CPF"), QStringLiteral("imprimir"));
     }
     const QString arquivo = QFileInfo(*pdf).absoluteFilePath();
     if (!QFileInfo(QFileInfo(arquivo).absolutePath()).isDir()) {
@@ -615,37 +672,82 @@ int imprimir(ContextoZorb& contexto, const ArgumentosComando& args) {
                           QDir::toNativeSeparators(QFileInfo(arquivo).absolutePath()));
     }
 
-    // Only read: the declaration is opened, its quotas taken and closed without being saved. Every
-    // quota is taken before anything is painted, so a refusal (nothing to pay, a quota below the
-    // minimum, a quota the balance does not have) writes nothing.
-    std::shared_ptr<IdDeclaracao> id;
-    const auto declaracao = declaracaoDoCPF(contexto, args.posicionais[0], &id);
-    FachadaZORB& fachada = contexto.fachada();
-    std::vector<DadosDarf> darfs{DadosDarf::daDeclaracao(fachada, *id, quota)};
-    if (todas) {
-        for (int outra = 2; outra <= declaracao->numeroQuotasEfetivo(); ++outra) {
-            darfs.push_back(DadosDarf::daDeclaracao(fachada, *id, outra));
+    // Only read: declarations are opened and closed without being saved. The PDF is written when it is
+    // whole, through the safe write.
+    SaidaPdf saida(arquivo);
+    bool impresso = true;
+    if (qual == Impressao::Lista) {
+        QList<IdDeclaracao> ids;
+        if (contexto.existePastaDados()) {
+            const auto indice = contexto.fachada().listarIdDeclaracoes();
+            for (const auto& id : *indice) {
+                ids << *id;
+            }
         }
-    }
-    fachada.fecharDeclaracao();
-
-    if (barras) {
-        const QStringList textos = darfs.front().textosCodigoBarras();
-        if (!gravarPdf(arquivo, darfs.front().nomeDocumento(), 1,
-                       [&](QPainter& pintor, int) { return DarfCodigoBarras::imprimir(pintor, textos); })) {
-            TMsgErro::MostrarErro(FalhaDarfCodigoBarras);
-            return 1;
-        }
+        impresso = ImpressaoDeclaracao::imprimirListaDeclaracoes(saida, ids);
     } else {
-        const QString titulo = darfs.size() == 1 ? darfs.front().nomeDocumento()
-                                                 : darfs.front().cpf() + QStringLiteral("-Darf-") +
-                                                       DadosDarf::NomePrograma.toString();
-        if (!gravarPdf(arquivo, titulo, static_cast<int>(darfs.size()), [&](QPainter& pintor, int pagina) {
-                return DarfSimples::desenhar(pintor, darfs[static_cast<std::size_t>(pagina)]);
-            })) {
-            throw ERecusaZorb(QStringLiteral("não foi possível desenhar o Darf em ") +
-                              QDir::toNativeSeparators(arquivo));
+        std::shared_ptr<IdDeclaracao> id;
+        const auto declaracao = declaracaoDoCPF(contexto, args.posicionais[0], &id);
+        FachadaZORB& fachada = contexto.fachada();
+        switch (qual) {
+        case Impressao::Toda:
+            impresso = ImpressaoDeclaracao::imprimirTudo(saida, fachada, *id);
+            break;
+        case Impressao::Partes: {
+            const PartesPedidas partes = partesPedidas(*args.valor(QStringLiteral("--partes")), id->completa());
+            if (!partes.daDeclaracao.isEmpty()) {
+                const SrVisible selecao = PartesDeclaracao::selecao(id->completa(), partes.daDeclaracao);
+                impresso = ImpressaoDeclaracao::imprimirDeclaracao(saida, fachada, *id, &selecao);
+            }
+            for (const Demonstrativos::Tipo tipo : partes.demonstrativos) {
+                if (impresso) {
+                    impresso = ImpressaoDeclaracao::imprimirDemonstrativo(saida, fachada, *id, tipo) !=
+                               ImpressaoDeclaracao::Resultado::Falhou;
+                }
+            }
+            if (impresso && saida.documentos() == 0) {
+                throw ERecusaZorb(QStringLiteral("a declaração não tem os demonstrativos pedidos"));
+            }
+            break;
         }
+        case Impressao::Demonstrativos:
+            for (const Demonstrativos::Tipo tipo : ImpressaoDeclaracao::OrdemDemonstrativos) {
+                if (impresso) {
+                    impresso = ImpressaoDeclaracao::imprimirDemonstrativo(saida, fachada, *id, tipo) !=
+                               ImpressaoDeclaracao::Resultado::Falhou;
+                }
+            }
+            if (impresso && saida.documentos() == 0) {
+                throw ERecusaZorb(QStringLiteral("a declaração não tem demonstrativos a imprimir"));
+            }
+            break;
+        case Impressao::Darf:
+            impresso = ImpressaoDeclaracao::imprimirDarfs(
+                saida, darfsPedidos(fachada, *id, *declaracao, *args.valor(QStringLiteral("--darf"))));
+            break;
+        case Impressao::DarfBarras: {
+            const DadosDarf darf = DadosDarf::daDeclaracao(fachada, *id, 1);
+            if (!ImpressaoDeclaracao::imprimirDarfCodigoBarras(saida, darf)) {
+                fachada.fecharDeclaracao();
+                TMsgErro::MostrarErro(FalhaDarfCodigoBarras);
+                return 1;
+            }
+            break;
+        }
+        case Impressao::Pendencias: {
+            ListaPendencias lista;
+            declaracao->verificar(lista);
+            impresso = ImpressaoDeclaracao::imprimirPendencias(saida, id->cpfFormatado(), lista);
+            break;
+        }
+        case Impressao::Lista:
+            break;
+        }
+        fachada.fecharDeclaracao();
+    }
+    if (!saida.concluir() || !impresso) {
+        throw ERecusaZorb(QStringLiteral("não foi possível escrever o PDF em ") + QDir::toNativeSeparators(arquivo) +
+                          (saida.erro().isEmpty() ? QString() : QStringLiteral(": ") + saida.erro()));
     }
     contexto.saida().registro({QDir::toNativeSeparators(arquivo)});
     return 0;
@@ -993,20 +1095,34 @@ const std::vector<ComandoZorb>& todos() {
          1,
          &gravar},
         {QStringLiteral("imprimir"),
-         QStringLiteral("imprimir CPF --pdf ARQUIVO (--darf N|--darf-barras)"),
-         QStringLiteral("escreve o Darf do imposto a pagar num arquivo PDF"),
+         QStringLiteral("imprimir [CPF] --pdf ARQUIVO [--partes LISTA|--demonstrativos|--darf N|--darf-barras|"
+                        "--pendencias|--lista]"),
+         QStringLiteral("imprime a declaração, os demonstrativos, o Darf ou as listas num arquivo PDF"),
          QStringLiteral(
-             "Escreve em ARQUIVO (PDF, A4) o Darf do saldo de imposto a pagar, como o diálogo de impressão:\n"
-             "  --darf N        o Darf simples da quota N (uma página com as duas vias)\n"
-             "  --darf todas    o Darf simples de cada quota, uma página por quota\n"
-             "  --darf-barras   o Darf com código de barras da primeira quota (ou da quota única)\n"
-             "Recusa (código 1, a mensagem na saída de erros, nenhum arquivo escrito) uma declaração sem\n"
-             "imposto a pagar, uma quota abaixo do valor mínimo do Darf e uma quota que a declaração não tem.\n"
+             "Escreve em ARQUIVO (PDF, A4) o que o diálogo de impressão imprime:\n"
+             "  (nada)             toda a declaração do CPF e os seus demonstrativos (atividade rural no\n"
+             "                     Brasil e no exterior, renda variável), cada um só quando há dados\n"
+             "  --partes LISTA     as partes dadas, separadas por vírgulas: identificacao, outras, rendpj,\n"
+             "                     rendpj-dependentes, rendpf, isentos, exclusivos, imposto-pago,\n"
+             "                     dependentes, pagamentos (completa), demais, transportes (simplificada),\n"
+             "                     bens, dividas, conjuge, espolio, resumo, e os demonstrativos\n"
+             "                     renda-variavel, rural-brasil, rural-exterior\n"
+             "  --demonstrativos   só os demonstrativos que a declaração tem\n"
+             "  --darf N           o Darf simples da quota N (uma página com as duas vias)\n"
+             "  --darf todas       o Darf simples de cada quota, uma página por quota\n"
+             "  --darf-barras      o Darf com código de barras da primeira quota (ou da quota única)\n"
+             "  --pendencias       a relação das pendências da declaração\n"
+             "  --lista            a relação das declarações (sem CPF)\n"
+             "Recusa (código 1, a mensagem na saída de erros, nenhum arquivo escrito) um Darf de declaração\n"
+             "sem imposto a pagar, uma quota abaixo do valor mínimo do Darf ou que a declaração não tem, uma\n"
+             "parte que o modelo da declaração não tem, e demonstrativos que a declaração não tem.\n"
              "O arquivo só aparece quando está completo (um arquivo anterior com o mesmo nome é substituído);\n"
              "a sua pasta deve existir. Escreve o caminho do arquivo. Não altera a declaração.\n"
-             "Não precisa de tela: sem DISPLAY nem WAYLAND_DISPLAY, usa a plataforma offscreen do Qt.\n"),
-         {QStringLiteral("--pdf="), QStringLiteral("--darf="), QStringLiteral("--darf-barras")},
-         1,
+             "Não precisa de tela: usa sempre a plataforma offscreen do Qt.\n"),
+         {QStringLiteral("--pdf="), QStringLiteral("--darf="), QStringLiteral("--darf-barras"),
+          QStringLiteral("--partes="), QStringLiteral("--demonstrativos"), QStringLiteral("--pendencias"),
+          QStringLiteral("--lista")},
+         0,
          1,
          &imprimir},
         {QStringLiteral("verificar-arquivo"),

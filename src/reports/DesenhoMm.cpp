@@ -74,6 +74,9 @@ QFont fonte(const QPainter& pintor, double pontos, bool monoespacada, bool negri
     const double fator = dpi > 0 ? MmPorPolegada / dpi : MmPorPolegada / PontosPorPolegada;
     f.setPointSizeF(pontos * fator);
     f.setKerning(false);
+    // No ligatures: the text of a PDF stays the letters typed ("fi", not one "ﬁ" glyph), so it can be
+    // searched and copied.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 

@@ -8,6 +8,7 @@
 #include "util/CatalogoMensagens.h"
 
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 using namespace ferramenta;
@@ -153,8 +154,12 @@ TEST_F(ImprimirZorb, UsageErrors) {
     criar(CpfA, u"JOSE DA SILVA"_s, true);
     const QList<QStringList> linhas{
         {u"imprimir"_s, CpfA, u"--darf"_s, u"1"_s},
-        {u"imprimir"_s, CpfA, u"--pdf"_s, pdf()},
         {u"imprimir"_s, CpfA, u"--pdf"_s, pdf(), u"--darf"_s, u"1"_s, u"--darf-barras"_s},
+        {u"imprimir"_s, CpfA, u"--pdf"_s, pdf(), u"--demonstrativos"_s, u"--pendencias"_s},
+        {u"imprimir"_s, CpfA, u"--pdf"_s, pdf(), u"--lista"_s},
+        {u"imprimir"_s, u"--pdf"_s, pdf()},
+        {u"imprimir"_s, CpfA, u"--pdf"_s, pdf(), u"--partes"_s, u"bens,imoveis"_s},
+        {u"imprimir"_s, CpfA, u"--pdf"_s, pdf(), u"--partes"_s, u","_s},
         {u"imprimir"_s, CpfA, u"--pdf"_s, pdf(), u"--darf"_s, u"primeira"_s},
         {u"imprimir"_s, CpfA, u"--pdf"_s, pdf(), u"--darf"_s},
         {u"imprimir"_s, u"--pdf"_s, pdf(), u"--darf"_s, u"1"_s},
@@ -248,3 +253,85 @@ TEST_F(ImprimirZorb, RunsWhateverTheDisplaySettings) {
 }
 
 } // namespace
+
+// The declaration itself: by default the whole of it, in its model's sections, reading only.
+TEST_F(ImprimirZorb, WholeDeclarationAndPartsOfIt) {
+    EXIGIR("pdftotext");
+    declaracaoComImposto(u"2500"_s);
+    criar(CpfB, u"MARIA SOUZA"_s, false);
+    envelhecer();
+    const Retrato antes = retrato(pasta(), Detalhe::Tudo);
+
+    const Resultado toda = zorb({u"imprimir"_s, CpfA, u"--pdf"_s, pdf(u"toda.pdf"_s)});
+    ASSERT_EQ(toda.codigo, 0) << toda.erros.toStdString();
+    EXPECT_EQ(toda.saida, pdf(u"toda.pdf"_s) + u'\n');
+    const QString texto = textoPdf(pdf(u"toda.pdf"_s));
+    for (const QString& procurado :
+         {u"IMPOSTO DE RENDA - PESSOA FÍSICA"_s, u"DECLARAÇÃO DE AJUSTE ANUAL"_s, u"EXERCÍCIO 2003"_s,
+          u"JOSE DA SILVA"_s, u"111.444.777-35"_s, u"IDENTIFICAÇÃO DO CONTRIBUINTE"_s,
+          u"PAGAMENTOS E DOAÇÕES EFETUADOS"_s, u"RESUMO"_s, u"Página 1 de"_s}) {
+        EXPECT_TRUE(texto.contains(procurado)) << procurado.toStdString();
+    }
+    // No statement: the declaration has no rural or variable-income data.
+    EXPECT_FALSE(texto.contains(u"ATIVIDADE RURAL"_s));
+    EXPECT_FALSE(texto.contains(u"RENDA VARIÁVEL"_s));
+    EXPECT_EQ(retrato(pasta(), Detalhe::Tudo), antes);
+
+    // Parts: only the summary of the complete model.
+    const Resultado resumo = zorb({u"imprimir"_s, CpfA, u"--pdf"_s, pdf(u"resumo.pdf"_s), u"--partes=resumo"_s});
+    ASSERT_EQ(resumo.codigo, 0) << resumo.erros.toStdString();
+    const QString soResumo = textoPdf(pdf(u"resumo.pdf"_s));
+    EXPECT_TRUE(soResumo.contains(u"RESUMO"_s));
+    EXPECT_FALSE(soResumo.contains(u"IDENTIFICAÇÃO DO CONTRIBUINTE"_s));
+
+    // The simplified declaration has its own header and no payments part.
+    const Resultado simplificada = zorb({u"imprimir"_s, CpfB, u"--pdf"_s, pdf(u"s.pdf"_s)});
+    ASSERT_EQ(simplificada.codigo, 0) << simplificada.erros.toStdString();
+    EXPECT_TRUE(textoPdf(pdf(u"s.pdf"_s)).contains(u"DECLARAÇÃO DE AJUSTE ANUAL SIMPLIFICADA"_s));
+    const Resultado pagamentos =
+        zorb({u"imprimir"_s, CpfB, u"--pdf"_s, pdf(u"p.pdf"_s), u"--partes"_s, u"pagamentos"_s});
+    EXPECT_EQ(pagamentos.codigo, 1);
+    EXPECT_TRUE(pagamentos.erros.contains(u"pagamentos"_s)) << pagamentos.erros.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf(u"p.pdf"_s)));
+
+    // Statements asked of a declaration that has none: refused, nothing written.
+    for (const QStringList& pedido : {QStringList{u"--demonstrativos"_s}, QStringList{u"--partes=renda-variavel"_s}}) {
+        const Resultado r = zorb(QStringList{u"imprimir"_s, CpfA, u"--pdf"_s, pdf(u"d.pdf"_s)} + pedido);
+        EXPECT_EQ(r.codigo, 1) << pedido.join(u' ').toStdString();
+        EXPECT_FALSE(QFile::exists(pdf(u"d.pdf"_s)));
+    }
+}
+
+// The two lists: the declarations of the index and the pending issues of one declaration.
+TEST_F(ImprimirZorb, TheLists) {
+    EXIGIR("pdftotext");
+    criar(CpfA, u"JOSE DA SILVA"_s, true);
+    criar(CpfB, u"MARIA SOUZA"_s, false);
+
+    const Resultado lista = zorb({u"imprimir"_s, u"--lista"_s, u"--pdf"_s, pdf(u"lista.pdf"_s)});
+    ASSERT_EQ(lista.codigo, 0) << lista.erros.toStdString();
+    const QString declaracoes = textoPdf(pdf(u"lista.pdf"_s));
+    for (const QString& procurado : {u"RELAÇÃO DAS DECLARAÇÕES DO ZORB2003"_s, u"JOSE DA SILVA"_s, u"MARIA SOUZA"_s,
+                                     u"Completa"_s, u"Simplificada"_s, u"111.444.777-35"_s}) {
+        EXPECT_TRUE(declaracoes.contains(procurado)) << procurado.toStdString() << "\n" << declaracoes.toStdString();
+    }
+
+    // A new declaration has pending issues; the printout lists what `zorb pendencias` lists.
+    const Resultado pendencias = zorb({u"imprimir"_s, CpfA, u"--pendencias"_s, u"--pdf"_s, pdf(u"pend.pdf"_s)});
+    ASSERT_EQ(pendencias.codigo, 0) << pendencias.erros.toStdString();
+    const QString relacao = textoPdf(pdf(u"pend.pdf"_s));
+    EXPECT_TRUE(relacao.contains(u"RELAÇÃO DAS PENDÊNCIAS DO ZORB2003"_s)) << relacao.toStdString();
+    EXPECT_TRUE(relacao.contains(u"111.444.777-35"_s));
+    int erros = 0;
+    int avisos = 0;
+    for (const QString& linha : zorb({u"pendencias"_s, CpfA}).linhas()) {
+        erros += linha.startsWith(u"ERRO\t"_s) ? 1 : 0;
+        avisos += linha.startsWith(u"AVISO\t"_s) ? 1 : 0;
+    }
+    ASSERT_GT(erros, 0);
+    // pdftotext gives the kind column's double blank back as one.
+    EXPECT_EQ(relacao.count(QRegularExpression(u"ERRO +- "_s)), erros) << relacao.toStdString();
+    EXPECT_TRUE(relacao.contains(u"Total de Erros: "_s));
+    EXPECT_TRUE(relacao.contains(u"Total de Avisos: "_s));
+    EXPECT_EQ(relacao.count(QRegularExpression(u"AVISO +- "_s)), avisos);
+}

@@ -127,7 +127,8 @@ TEST_F(JanelaPrincipal, SemDeclaracaoAbertaMostraAFiguraEComandosDeCadastroVazio
     EXPECT_FALSE(j.areaFicha()->isVisible());
     EXPECT_TRUE(j.acao(QStringLiteral("miNova"))->isEnabled());
     for (const char* nome : {"miAbrir", "miExcluir", "miFechar", "miPendencias", "tbAnterior", "tbProximo",
-                             "miPrintRecibo", "miPreparar", "MiInternet", "miGravar"}) {
+                             "miPrintRecibo", "miPreparar", "MiInternet", "miGravar", "miPrintDeclaracao",
+                             "miPrintDarf"}) {
         EXPECT_FALSE(j.acao(QString::fromLatin1(nome))->isEnabled()) << nome;
     }
     EXPECT_EQ(j.acao(QStringLiteral("miAbrir"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
@@ -138,7 +139,11 @@ TEST_F(JanelaPrincipal, SemDeclaracaoAbertaMostraAFiguraEComandosDeCadastroVazio
     j.atualizarAtivacao();
     EXPECT_TRUE(j.acao(QStringLiteral("miAbrir"))->isEnabled());
     EXPECT_TRUE(j.acao(QStringLiteral("miExcluir"))->isEnabled());
-    EXPECT_FALSE(j.acao(QStringLiteral("miPrintDeclaracao"))->isEnabled()) << "printing is not part of the program yet";
+    // So do printing the declaration and the DARF; the DARF with barcode is never changed by the index.
+    EXPECT_TRUE(j.acao(QStringLiteral("miPrintDeclaracao"))->isEnabled());
+    EXPECT_TRUE(j.acao(QStringLiteral("miPrintDarf"))->isEnabled());
+    EXPECT_TRUE(j.acao(QStringLiteral("miPrintDarfBarras"))->isEnabled());
+    EXPECT_TRUE(j.acao(QStringLiteral("miImprimir"))->isEnabled());
 }
 
 class ArvoreDoModelo : public JanelaPrincipal, public ::testing::WithParamInterface<bool> {};

@@ -1,5 +1,10 @@
 #include "ui/dialogos/TfmAbrirDeclaracao.h"
-#include "ui/dialogos/BotoesIndisponiveis.h"
+#include "reports/ImpressaoDeclaracao.h"
+#include "reports/ListasImpressas.h"
+#include "reports/SaidaImpressao.h"
+#include "ui/dialogos/CursorEspera.h"
+#include "ui/impressao/EscolhaSaida.h"
+#include "ui/principal/TratadorExcecoes.h"
 
 #include "ui/dialogos/TfrListaIdDeclaracoes.h"
 #include "util/TMsgErro.h"
@@ -23,8 +28,15 @@ TfmAbrirDeclaracao::TfmAbrirDeclaracao(QWidget* parent) : QDialog(parent) {
     m_ok->setObjectName(QStringLiteral("btOk"));
     m_ok->setDefault(true);
     m_ok->setEnabled(false);
-    auto* imprimir = botaoIndisponivel(QStringLiteral("&Imprimir"), Indisponivel::Impressao, this);
+    auto* imprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
     imprimir->setObjectName(QStringLiteral("btImprimir"));
+    connect(imprimir, &QPushButton::clicked, this, [this] {
+        try {
+            imprimirLista();
+        } catch (...) {
+            TratadorExcecoes::tratar(std::current_exception());
+        }
+    });
     auto* cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     cancelar->setObjectName(QStringLiteral("btCancelar"));
 
@@ -50,6 +62,16 @@ TfmAbrirDeclaracao::TfmAbrirDeclaracao(QWidget* parent) : QDialog(parent) {
     m_ok->setEnabled(m_lista->selecionada().has_value());
     // The dialog opens with the focus in the list: the arrows choose, Return opens, Escape cancels.
     m_lista->lista()->setFocus();
+}
+
+void TfmAbrirDeclaracao::imprimirLista() {
+    const std::unique_ptr<SaidaImpressao> saida =
+        EscolhaSaida::saidaDireta(this, ListasImpressas::nomeDocumentoDeclaracoes());
+    if (!saida) {
+        return;
+    }
+    CursorEspera espera;
+    EscolhaSaida::concluir(*saida, ImpressaoDeclaracao::imprimirListaDeclaracoes(*saida, m_lista->identidadesMostradas()));
 }
 
 void TfmAbrirDeclaracao::confirmar() {

@@ -23,6 +23,9 @@ public:
 
     // What OK does: the selected row's identity, or the notice that none is selected.
     void confirmar();
+    // "&Imprimir": the list as shown, straight to the default printer (or a PDF file when the computer
+    // has no printer).
+    void imprimirLista();
 
 private:
     TfrListaIdDeclaracoes* m_lista = nullptr;

@@ -1,4 +1,11 @@
 #include "ui/pendencias/TfmPendencia.h"
+
+#include "reports/ImpressaoDeclaracao.h"
+#include "reports/ListasImpressas.h"
+#include "reports/SaidaImpressao.h"
+#include "ui/dialogos/CursorEspera.h"
+#include "ui/impressao/EscolhaSaida.h"
+#include "ui/principal/TratadorExcecoes.h"
 #include "ui/dialogos/BotoesIndisponiveis.h"
 
 #include "fachada/FabricaZORB.h"
@@ -85,8 +92,15 @@ TfmPendencia::TfmPendencia(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("btOk"));
-    auto* imprimir = botaoIndisponivel(QStringLiteral("&Imprimir"), Indisponivel::Impressao, this);
+    auto* imprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
     imprimir->setObjectName(QStringLiteral("btImprimir"));
+    connect(imprimir, &QPushButton::clicked, this, [this] {
+        try {
+            imprimirLista();
+        } catch (...) {
+            TratadorExcecoes::tratar(std::current_exception());
+        }
+    });
     auto* ajuda = botaoIndisponivel(QStringLiteral("Ajuda"), Indisponivel::Ajuda, this);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);
@@ -119,6 +133,7 @@ int TfmPendencia::Verificar(const IdDeclaracao& id) {
 }
 
 int TfmPendencia::mostrarResultado(const ListaPendencias& lista) {
+    m_pendencias = lista;
     if (!lista.isEmpty()) {
         m_painel->setEnabled(true);
         m_painel->preencher(lista);
@@ -136,6 +151,20 @@ int TfmPendencia::mostrarResultado(const ListaPendencias& lista) {
     m_faixa->hide();
     m_faixa->setText(kSemPendenciaFaixa);
     return 0;
+}
+
+void TfmPendencia::imprimirLista() {
+    if (!m_idVerificada) {
+        return;
+    }
+    const QString cpf = m_idVerificada->cpfFormatado();
+    const std::unique_ptr<SaidaImpressao> saida =
+        EscolhaSaida::saidaDireta(this, ListasImpressas::nomeDocumentoPendencias(cpf));
+    if (!saida) {
+        return;
+    }
+    CursorEspera espera;
+    EscolhaSaida::concluir(*saida, ImpressaoDeclaracao::imprimirPendencias(*saida, cpf, m_pendencias));
 }
 
 TPanelLink* TfmPendencia::MostrarLista(const IdDeclaracao& id, IAlvoPendencia* alvo, bool embutida) {

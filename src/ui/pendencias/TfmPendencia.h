@@ -42,6 +42,9 @@ public:
     QString textoErros() const;
     QString textoAvisos() const;
     const std::optional<IdDeclaracao>& idVerificada() const { return m_idVerificada; }
+    // "&Imprimir": the list of the last check, straight to the default printer (or a PDF file when
+    // the computer has no printer).
+    void imprimirLista();
 
 private:
     void aoClicar(const Pendencia& pendencia);
@@ -54,4 +57,5 @@ private:
     QLabel* m_avisos = nullptr;
     IAlvoPendencia* m_alvo = nullptr;
     std::optional<IdDeclaracao> m_idVerificada;
+    ListaPendencias m_pendencias;
 };

@@ -474,6 +474,9 @@ void TFMPrincipal::criarAcoes() {
     ligar(A::VerificarPendencias, [this] { VerificarPendencias(); });
     ligar(A::Converter, [this] { converterModelo(); });
     ligar(A::GravarParaEntrega, [this] { gravarParaEntrega(); });
+    ligar(A::ImprimirDeclaracao, [this] { imprimir(ModoImpressao::Declaracao); });
+    ligar(A::ImprimirDarf, [this] { imprimir(ModoImpressao::Darf); });
+    ligar(A::ImprimirDarfBarras, [this] { imprimir(ModoImpressao::DarfCodigoBarras); });
     connect(acao(A::Sair), &QAction::triggered, this, [this] { close(); });
     for (const auto& [a, no] : kIrPara) {
         ligar(a, [this, texto = QString::fromUtf16(no)] { IrParaFicha(texto); });
@@ -932,6 +935,10 @@ void TFMPrincipal::gravarParaEntrega() {
     } else if (aberta) {
         reabrir(*aberta);
     }
+}
+
+void TFMPrincipal::imprimir(ModoImpressao modo) {
+    TfrImpressao::executar(this, modo, declaracao());
 }
 
 void TFMPrincipal::ativarFicha(TFrameGenerico* ficha, const Pendencia* pendencia) {

@@ -5,6 +5,7 @@
 // a tool button.
 
 #include "base/IdDeclaracao.h"
+#include "ui/impressao/TfrImpressao.h"
 #include "ui/pendencias/IAlvoPendencia.h"
 #include "ui/principal/AcoesPrincipal.h"
 #include "ui/principal/NavegacaoArvore.h"
@@ -153,6 +154,8 @@ private:
     void converterModelo();
     // "Gravar declaração para entrega": the writing dialog, the open declaration let go meanwhile.
     void gravarParaEntrega();
+    // The print dialog in its mode, for the open declaration or, with none open, for declarations chosen.
+    void imprimir(ModoImpressao modo);
     void reconstruirMenuFichas(QTreeWidgetItem* item);
     void atualizarNavegacao(QTreeWidgetItem* item);
     // Fills the menu with one item per node text, each going to its node.
