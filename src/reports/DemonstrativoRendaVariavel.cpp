@@ -106,11 +106,11 @@ void mes(MontagemRelatorio& m, const DadosImpressao& d, const RendaVariavel& rv)
 } // namespace
 
 bool temRendaVariavel(const DadosImpressao& d) {
-    return lidoOuNada([&] { return d.fachada.rendaVariavel().fichaPreenchida(d.id); }, u"renda variável"_s);
+    return lidoOu([&] { return d.fachada.rendaVariavel().fichaPreenchida(d.id); }, u"renda variável"_s);
 }
 
 void montarRendaVariavel(MontagemRelatorio& m, const DadosImpressao& d) {
-    const auto meses = lidoOuNada(
+    const auto meses = lidoOu(
         [&] { return d.fachada.rendaVariavel().recuperar(d.id, Ordenacao::Arquivo); }, u"renda variável"_s);
     if (!meses) {
         return;

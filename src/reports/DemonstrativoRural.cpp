@@ -41,7 +41,7 @@ public:
         }
         if (!m_lidos) {
             m_lidos = true;
-            lidoOuNada(
+            lidoOu(
                 [&] {
                     const auto tabela = m_fachada.recuperarTabela(TabelaCodigo::Paises);
                     const auto lista = tabela ? tabela->lista() : nullptr;
@@ -73,7 +73,7 @@ QString codigoPais(int pais) {
 // ---- DADOS E IDENTIFICAÇÃO DO IMÓVEL EXPLORADO ----
 
 void imoveis(MontagemRelatorio& m, const DadosImpressao& d, bool exterior) {
-    const auto lista = lidoOuNada(
+    const auto lista = lidoOu(
         [&] { return d.fachada.identificacaoAR().secao(exterior).recuperar(d.id, Ordenacao::Atual); },
         u"imóveis rurais"_s);
     m.titulo(u"DADOS E IDENTIFICAÇÃO DO IMÓVEL EXPLORADO"_s);
@@ -116,7 +116,7 @@ void receitasDespesasBrasil(MontagemRelatorio& m, const DadosImpressao& d) {
               {u"DESPESAS DE CUSTEIO/INVESTIMENTO"_s, 1.0, Direita}});
     for (int mes = 1; mes <= ConstantesAno::MesesAno; ++mes) {
         const auto linha =
-            lidoOuNada([&] { return receitas.linha(d.id, mes); }, u"receitas e despesas do mês"_s);
+            lidoOu([&] { return receitas.linha(d.id, mes); }, u"receitas e despesas do mês"_s);
         const ReceitaDespesaAR vazia(mes);
         const ReceitaDespesaAR& r = linha ? *linha : vazia;
         m.linha({nomeMes(mes), valor(r.receitaBrutaMensal()), valor(r.despesaCusteioInvestimento())});
@@ -128,7 +128,7 @@ void receitasDespesasBrasil(MontagemRelatorio& m, const DadosImpressao& d) {
 
 void receitasDespesasExterior(MontagemRelatorio& m, const DadosImpressao& d, NomesPaises& paises) {
     CadastroReceitasDespesasExteriorAR& receitas = d.fachada.receitasDespesasExteriorAR();
-    const auto lista = lidoOuNada([&] { return receitas.recuperar(d.id, Ordenacao::Atual); },
+    const auto lista = lidoOu([&] { return receitas.recuperar(d.id, Ordenacao::Atual); },
                                   u"receitas e despesas por país"_s);
     // The amounts of each country are in its own currency.
     m.titulo(u"RECEITAS E DESPESAS"_s);
@@ -208,7 +208,7 @@ void rebanho(MontagemRelatorio& m, const DadosImpressao& d, bool exterior) {
               {u"VENDAS\nNO ANO"_s, 1.0, Direita},
               {u"ESTOQUE\nFINAL"_s, 1.0, Direita}});
     for (int especie = 1; especie <= RebanhoAR::QuantidadeEspecies; ++especie) {
-        const auto linha = lidoOuNada([&] { return rebanhos.linha(d.id, especie); }, u"rebanho"_s);
+        const auto linha = lidoOu([&] { return rebanhos.linha(d.id, especie); }, u"rebanho"_s);
         const RebanhoAR vazio(especie);
         const RebanhoAR& r = linha ? *linha : vazio;
         m.linha({RebanhoAR::especie(especie), decimal(r.estoqueInicial()), decimal(r.aquisicoes()),
@@ -222,7 +222,7 @@ void rebanho(MontagemRelatorio& m, const DadosImpressao& d, bool exterior) {
 
 void bens(MontagemRelatorio& m, const DadosImpressao& d, bool exterior, NomesPaises& paises) {
     const auto lista =
-        lidoOuNada([&] { return d.fachada.bensAR().secao(exterior).recuperar(d.id, Ordenacao::Atual); },
+        lidoOu([&] { return d.fachada.bensAR().secao(exterior).recuperar(d.id, Ordenacao::Atual); },
                    u"bens rurais"_s);
     const QString titulo = u"BENS DA ATIVIDADE RURAL"_s;
     if (!lista || lista->vazia()) {
@@ -256,7 +256,7 @@ void bens(MontagemRelatorio& m, const DadosImpressao& d, bool exterior, NomesPai
 
 void dividas(MontagemRelatorio& m, const DadosImpressao& d, bool exterior) {
     const auto lista =
-        lidoOuNada([&] { return d.fachada.dividasAR().secao(exterior).recuperar(d.id, Ordenacao::Atual); },
+        lidoOu([&] { return d.fachada.dividasAR().secao(exterior).recuperar(d.id, Ordenacao::Atual); },
                    u"dívidas rurais"_s);
     if (!lista || lista->vazia()) {
         m.titulo(u"DIVIDAS VINCULADAS À ATIVIDADE RURAL"_s);
@@ -282,7 +282,7 @@ void dividas(MontagemRelatorio& m, const DadosImpressao& d, bool exterior) {
 } // namespace
 
 bool temImovelRural(const DadosImpressao& d, bool exterior) {
-    return lidoOuNada(
+    return lidoOu(
         [&] {
             const auto lista = d.fachada.identificacaoAR().secao(exterior).recuperar(d.id, Ordenacao::Atual);
             return lista && !lista->vazia();

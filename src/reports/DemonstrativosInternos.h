@@ -28,21 +28,7 @@ void montarRendaVariavel(MontagemRelatorio& m, const DadosImpressao& d);
 // "JANEIRO" to "DEZEMBRO"; an empty text outside 1..12.
 QString nomeMes(int mes);
 
-// What `ler` returns, or a default value when it raises (logged under `oque`).
-template <class F> auto lidoOuNada(F&& ler, const QString& oque) -> decltype(ler()) {
-    decltype(ler()) lido{};
-    TextosImpressos::lido(
-        [&] {
-            lido = std::forward<F>(ler)();
-            return QString();
-        },
-        oque);
-    return lido;
-}
-
-// An amount read from the model, printed; empty when the reading raises.
-inline QString valorLido(const std::function<Moeda()>& ler, const QString& oque) {
-    return TextosImpressos::lido([&] { return TextosImpressos::valor(ler()); }, oque);
-}
+using TextosImpressos::lidoOu;
+using TextosImpressos::valorLido;
 
 } // namespace Demonstrativos::Internos

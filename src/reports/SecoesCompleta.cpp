@@ -24,23 +24,8 @@ namespace SecoesDeclaracao {
 namespace {
 
 using TextosImpressos::lido;
-
-// What `ler` gives, or an empty value when reading it raises (left out and logged, as every value).
-template <class F> auto lidoOu(F&& ler, const QString& oque) {
-    decltype(ler()) saida{};
-    lido(
-        [&] {
-            saida = ler();
-            return QString();
-        },
-        oque);
-    return saida;
-}
-
-// An amount as printed; empty when it cannot be read.
-QString valorLido(const std::function<Moeda()>& ler, const QString& oque) {
-    return lido([&] { return TextosImpressos::valor(ler()); }, oque);
-}
+using TextosImpressos::lidoOu;
+using TextosImpressos::valorLido;
 
 // A plain sum of a registry, cut to cents as every money result, as printed.
 QString somaLida(const std::function<Moeda()>& ler, const QString& oque) {

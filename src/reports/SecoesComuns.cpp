@@ -22,23 +22,8 @@ namespace SecoesDeclaracao {
 namespace {
 
 using TextosImpressos::lido;
-
-// What `ler` gives, or an empty value when reading it raises (left out and logged, as every value).
-template <class F> auto lidoOu(F&& ler, const QString& oque) {
-    decltype(ler()) saida{};
-    lido(
-        [&] {
-            saida = ler();
-            return QString();
-        },
-        oque);
-    return saida;
-}
-
-// An amount as printed; empty when it cannot be read.
-QString valorLido(const std::function<Moeda()>& ler, const QString& oque) {
-    return lido([&] { return TextosImpressos::valor(ler()); }, oque);
-}
+using TextosImpressos::lidoOu;
+using TextosImpressos::valorLido;
 
 // The description of a code in its table (the main occupations are looked for in every group);
 // empty when the table does not hold it.

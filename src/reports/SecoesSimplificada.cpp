@@ -26,23 +26,9 @@ namespace SecoesDeclaracao {
 namespace {
 
 using TextosImpressos::lido;
+using TextosImpressos::lidoOu;
+using TextosImpressos::valorLido;
 
-// An amount as printed, or nothing when reading it raises.
-QString valorLido(const std::function<Moeda()>& ler, const QString& oque) {
-    return lido([&] { return TextosImpressos::valor(ler()); }, oque);
-}
-
-// Runs `fazer`, which reads the declaration; false when it raised (the omission is logged).
-bool lidoTudo(const std::function<bool()>& fazer, const QString& oque) {
-    bool feito = false;
-    lido(
-        [&] {
-            feito = fazer();
-            return QString();
-        },
-        oque);
-    return feito;
-}
 
 // ---- Income from legal entities ----
 
@@ -119,13 +105,7 @@ void rendPJDependentesSimplificada(MontagemRelatorio& m, const DadosImpressao& d
 void demaisRendimentos(MontagemRelatorio& m, const DadosImpressao& d) {
     m.titulo(u"DEMAIS RENDIMENTOS E IMPOSTO PAGO"_s, true);
     // A declaration that never had the ficha prints it as an empty one: every amount zero.
-    std::shared_ptr<RendImpostoPago> lida;
-    lidoTudo(
-        [&] {
-            lida = d.fachada.rendImpostoPago().recuperar(d.id);
-            return true;
-        },
-        FichaRendImpostoPago::Nome);
+    const auto lida = lidoOu([&] { return d.fachada.rendImpostoPago().recuperar(d.id); }, FichaRendImpostoPago::Nome);
     const RendImpostoPago r = lida ? *lida : RendImpostoPago();
     const auto linha = [&m](const QString& rotulo, Moeda valor) {
         m.valor(rotulo, TextosImpressos::valor(valor));
@@ -154,7 +134,7 @@ void transportes(MontagemRelatorio& m, const DadosImpressao& d) {
     m.titulo(u"TRANSPORTES"_s, true);
     CalculosTransporte t;
     t.id = d.id;
-    const bool lidos = lidoTudo([&] { return d.fachada.preencherTransporte(t); }, u"transportes"_s);
+    const bool lidos = lidoOu([&] { return d.fachada.preencherTransporte(t); }, u"transportes"_s);
     const auto linha = [&](const QString& rotulo, Moeda valor, bool negrito = false) {
         m.valor(rotulo, lidos ? TextosImpressos::valor(valor) : QString(), negrito);
     };
@@ -180,7 +160,7 @@ void resumoSimplificada(MontagemRelatorio& m, const DadosImpressao& d) {
     m.titulo(u"RESUMO"_s, true);
     CalculosResumoSimples r;
     r.id = d.id;
-    const bool lidos = lidoTudo([&] { return d.fachada.preencherResumoSimplificada(r); }, u"resumo"_s);
+    const bool lidos = lidoOu([&] { return d.fachada.preencherResumoSimplificada(r); }, u"resumo"_s);
     const auto linha = [&](const QString& rotulo, Moeda valor, bool negrito = false) {
         m.valor(rotulo, lidos ? TextosImpressos::valor(valor) : QString(), negrito);
     };

@@ -100,6 +100,10 @@ QString lido(const std::function<QString()>& ler, const QString& oque) {
     return {};
 }
 
+QString valorLido(const std::function<Moeda()>& ler, const QString& oque) {
+    return lido([&] { return valor(ler()); }, oque);
+}
+
 QString nomeDocumento(const QString& cpfFormatado, const QString& documento) {
     return QStringList{cpfFormatado, documento, NomePrograma}.join(u'-');
 }

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <type_traits>
 
 namespace TextosImpressos {
 
@@ -37,6 +38,21 @@ QString numeroComDigito(const QString& numero, const QString& digito);
 // The text `ler` gives, or an empty text when it raises: the omission of `oque` is logged and the
 // printout goes on.
 QString lido(const std::function<QString()>& ler, const QString& oque);
+
+// What `ler` returns, or an empty value (zero, false, null) when it raises, logged as above.
+template <class F> auto lidoOu(F&& ler, const QString& oque) -> std::decay_t<decltype(ler())> {
+    std::decay_t<decltype(ler())> saida{};
+    lido(
+        [&] {
+            saida = ler();
+            return QString();
+        },
+        oque);
+    return saida;
+}
+
+// An amount read from the declaration, as printed; empty when the reading raises.
+QString valorLido(const std::function<Moeda()>& ler, const QString& oque);
 
 // The program's document name for a print job: the parts joined with hyphens.
 QString nomeDocumento(const QString& cpfFormatado, const QString& documento);

@@ -2,6 +2,7 @@
 // the refusals), the plain page with its two copies and the barcode form, both written to PDF and
 // read back as text (pdftotext) and, for the barcode, as bars (pdftoppm and zbarimg).
 
+#include "AmbienteImpressos.h"
 #include "reports/CodigoBarrasDarf.h"
 #include "reports/DadosDarf.h"
 #include "reports/DarfCodigoBarras.h"
@@ -209,14 +210,13 @@ TEST_F(Darf, LongNameIsSplitAtFortyCharacters) {
 
 // ---- Through the facade, a declaration with tax to pay ----
 
-class DarfDeclaracao : public PastaDeTrabalho {
+class DarfDeclaracao : public AmbienteImpressos {
 protected:
     void SetUp() override {
-        PastaDeTrabalho::SetUp();
-        if (programa(u"pdftotext"_s).isEmpty()) {
-            GTEST_SKIP() << "pdftotext is not installed (package poppler-utils)";
+        AmbienteImpressos::SetUp();
+        if (IsSkipped()) {
+            return;
         }
-        f = FabricaZORB::obterFachada();
         id = preencher();
     }
 
@@ -258,7 +258,6 @@ protected:
         return textoPdf(arquivo);
     }
 
-    std::shared_ptr<FachadaZORB> f;
     IdDeclaracao id;
 };
 

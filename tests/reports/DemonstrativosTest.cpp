@@ -2,6 +2,7 @@
 // the rural activity in Brazil and abroad, and the variable-income gains month by month. Every
 // computed value is compared with the model's own value.
 
+#include "AmbienteImpressos.h"
 #include "reports/ImpressaoDeclaracao.h"
 #include "reports/TextosImpressos.h"
 
@@ -37,14 +38,13 @@ template <class Cadastro> auto linhaDe(Cadastro& cadastro, const IdDeclaracao& i
     return linha;
 }
 
-class Demonstrativo : public PastaDeTrabalho {
+class Demonstrativo : public AmbienteImpressos {
 protected:
     void SetUp() override {
-        PastaDeTrabalho::SetUp();
-        if (apoio::programa(u"pdftotext"_s).isEmpty()) {
-            GTEST_SKIP() << "pdftotext is not installed (package poppler-utils)";
+        AmbienteImpressos::SetUp();
+        if (IsSkipped()) {
+            return;
         }
-        f = FabricaZORB::obterFachada();
         id = apoio::identidade(apoio::CpfA, u"JOSÉ DA CONCEIÇÃO"_s, true);
         f->recuperarDeclaracao(id);
         f->salvarDeclaracao(id);
@@ -85,7 +85,6 @@ protected:
         f->receitasDespesasExteriorAR().salvar(id);
     }
 
-    std::shared_ptr<FachadaZORB> f;
     IdDeclaracao id;
     ImpressaoDeclaracao::Resultado resultado = ImpressaoDeclaracao::Resultado::Falhou;
 };

@@ -3,6 +3,7 @@
 // dependents' counts alone, the spouse's three layouts, the labels of an address abroad and the
 // sections a selection leaves out.
 
+#include "AmbienteImpressos.h"
 #include "reports/ImpressaoDeclaracao.h"
 #include "reports/SrVisible.h"
 
@@ -72,16 +73,8 @@ qsizetype seguidas(const QStringList& linhas, const QStringList& esperadas) {
     return -1;
 }
 
-class RelatorioCompleta : public PastaDeTrabalho {
+class RelatorioCompleta : public AmbienteImpressos {
 protected:
-    void SetUp() override {
-        PastaDeTrabalho::SetUp();
-        if (apoio::programa(u"pdftotext"_s).isEmpty()) {
-            GTEST_SKIP() << "pdftotext is not installed (package poppler-utils)";
-        }
-        f = FabricaZORB::obterFachada();
-    }
-
     // A complete declaration free of pending issues in its identification (answers "NÃO", born on
     // 17/05/1960, an address in SP with CEP 01310100), closed.
     IdDeclaracao nova(const QString& cpf = apoio::CpfA, const QString& nome = u"JOSÉ DA CONCEIÇÃO"_s) {
@@ -252,7 +245,6 @@ protected:
         return id;
     }
 
-    std::shared_ptr<FachadaZORB> f;
 };
 
 // The lines of `esperadas` one right after the other, or a failure showing the printout.

@@ -4,6 +4,7 @@
 // labels and the model's values; the empty variants of a declaration with nothing typed in; a long
 // list of paying sources flowing over pages under the simplified page header.
 
+#include "AmbienteImpressos.h"
 #include "ImpressoEmTexto.h"
 #include "PalavrasPdf.h"
 
@@ -73,16 +74,8 @@ QString secao(const QString& texto, const QString& titulo, const QString& proxim
     return inicio < 0 ? QString() : texto.mid(inicio, fim < 0 ? -1 : fim - inicio);
 }
 
-class RelatorioSimplificada : public PastaDeTrabalho {
+class RelatorioSimplificada : public AmbienteImpressos {
 protected:
-    void SetUp() override {
-        PastaDeTrabalho::SetUp();
-        if (apoio::programa(u"pdftotext"_s).isEmpty()) {
-            GTEST_SKIP() << "pdftotext is not installed (package poppler-utils)";
-        }
-        f = FabricaZORB::obterFachada();
-    }
-
     // A simplified declaration with the identification filled in and nothing else, left closed.
     IdDeclaracao criar(const QString& cpf = apoio::CpfA) {
         IdDeclaracao id = apoio::identidade(cpf, Nome, false);
@@ -170,7 +163,6 @@ protected:
         }
     }
 
-    std::shared_ptr<FachadaZORB> f;
 };
 
 TEST_F(RelatorioSimplificada, IncomeFromLegalEntitiesOfHolderAndDependentsWithTotals) {
