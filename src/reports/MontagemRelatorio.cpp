@@ -272,6 +272,8 @@ void MontagemRelatorio::linha(const QStringList& celulas, bool negrito) {
 }
 
 void MontagemRelatorio::total(const QStringList& celulas) {
+    // Never alone at the top of a page: the last row goes with it.
+    m_relatorio.manterUltimaComProxima();
     const QList<Coluna> colunas = m_colunas;
     Banda banda;
     banda.altura = [=](const QPainter& p, double largura) {

@@ -41,6 +41,12 @@ void RelatorioBandas::adicionar(Banda banda) {
     m_bandas.push_back(std::move(banda));
 }
 
+void RelatorioBandas::manterUltimaComProxima() {
+    if (!m_bandas.empty()) {
+        m_bandas.back().manterComProxima = true;
+    }
+}
+
 QString RelatorioBandas::textoRodape(int pagina, int total) {
     return u"Página %1 de %2"_s.arg(pagina).arg(total);
 }

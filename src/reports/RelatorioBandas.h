@@ -41,6 +41,8 @@ public:
     void definirCabecalho(Banda cabecalho);
     // A detail band, after the ones already added.
     void adicionar(Banda banda);
+    // Keeps the last band added on the page of the next one (a table's last row with its total).
+    void manterUltimaComProxima();
 
     // Composes and paints the report on `dispositivo`, one page after another from its current page.
     // False, with nothing or part of the report printed, when the painter cannot start on the device
