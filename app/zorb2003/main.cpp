@@ -15,7 +15,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStringList>
+#include <QTranslator>
 
 #include <memory>
 
@@ -29,6 +32,12 @@ int main(int argc, char** argv) {
     // program's own ("ZORB2003 111.444.777-35 JOSE DA SILVA", "Abrir declaração").
     QApplication::setQuitOnLastWindowClosed(true);
     FormatosRegionais::aplicar();
+    // The toolkit's own dialogs (choosing a file) in Portuguese, when its translations are installed.
+    QTranslator traducaoToolkit;
+    if (traducaoToolkit.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
+                             QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&traducaoToolkit);
+    }
 
     InstanciaUnica instancia;
     if (instancia.iniciar() == InstanciaUnica::Resultado::OutraEmExecucao) {
