@@ -10,6 +10,10 @@
 //            items in every list the tax reads              |
 //   gravar   the delivery file of a declaration with n      | write the same bytes once through
 //            assets (and n debts)                           | GravacaoSegura, plus one CRC-32 pass
+//   imprimir the whole declaration with n assets (and n     | draw the rows' texts (code,
+//            debts) printed into a PDF file                 | description, two amounts) at fixed
+//                                                           | places, 60 rows a page, into a PDF
+//                                                           | written through GravacaoSegura
 //
 // Google Benchmark's own report goes to stderr; stdout gets one line per operation and size:
 // bench<TAB>operation<TAB>items<TAB>program_ms<TAB>floor_ms<TAB>ratio (medians of the repetitions).
@@ -30,6 +34,9 @@
 #include "model/Divida.h"
 #include "model/Pagamento.h"
 #include "model/RendPJ.h"
+#include "reports/DestinoImpressao.h"
+#include "reports/ImpressaoDeclaracao.h"
+#include "reports/SaidaImpressao.h"
 #include "model/Ordenacao.h"
 #include "tables/ArquivoTabela.h"
 #include "tables/RepositorioTabelasArquivo.h"
@@ -37,7 +44,10 @@
 #include "util/GravacaoSegura.h"
 #include "util/HashAdaptor.h"
 
-#include <QCoreApplication>
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -599,6 +609,68 @@ void gravarPiso(benchmark::State& estado) {
     }
 }
 
+// ---------------------------------------------------------------------------------------------
+// The whole declaration with n assets and n debts printed into a PDF file.
+
+void imprimirPrograma(benchmark::State& estado) {
+    const Grande& g = grande(static_cast<int>(estado.range(0)));
+    FachadaZORB& f = GeradorDeclaracoes::fachadaEm(g.pasta);
+    const QString caminho = g.pasta + QStringLiteral("/declaracao.pdf");
+    for (auto _ : estado) {
+        SaidaPdf saida(caminho);
+        const bool impresso = ImpressaoDeclaracao::imprimirTudo(saida, f, g.id);
+        if (!saida.concluir() || !impresso) {
+            estado.SkipWithError("the declaration did not print");
+            return;
+        }
+        f.fecharDeclaracao();
+    }
+}
+
+void imprimirPiso(benchmark::State& estado) {
+    const Grande& g = grande(static_cast<int>(estado.range(0)));
+    FachadaZORB& f = GeradorDeclaracoes::fachadaEm(g.pasta);
+    // The rows' texts, read once: the floor only draws them.
+    QList<QStringList> linhas;
+    f.recuperarDeclaracao(g.id);
+    for (const auto& b : *f.bens().recuperar(g.id, Ordenacao::Atual)) {
+        linhas.append({b->codigo(), b->discriminacao(), QString::number(b->valorAnoAnterior(), 'f', 2),
+                       QString::number(b->valorAnoAtual(), 'f', 2)});
+    }
+    for (const auto& d : *f.dividas().recuperar(g.id, Ordenacao::Atual)) {
+        linhas.append({d->codigo(), d->discriminacao(), QString::number(d->valorAnoAnterior(), 'f', 2),
+                       QString::number(d->valorAnoAtual(), 'f', 2)});
+    }
+    f.fecharDeclaracao();
+    const QString caminho = g.pasta + QStringLiteral("/piso.pdf");
+    constexpr int LinhasPorPagina = 60;
+    for (auto _ : estado) {
+        QBuffer memoria;
+        memoria.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter escritor(&memoria);
+            escritor.setResolution(DestinoImpressao::ResolucaoPdf);
+            escritor.setPageSize(QPageSize(QPageSize::A4));
+            QPainter pintor(&escritor);
+            pintor.setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+            const int alturaLinha = escritor.height() / (LinhasPorPagina + 2);
+            const int largura = escritor.width();
+            for (qsizetype i = 0; i < linhas.size(); ++i) {
+                if (i > 0 && i % LinhasPorPagina == 0) {
+                    escritor.newPage();
+                }
+                const int y = static_cast<int>(i % LinhasPorPagina + 1) * alturaLinha;
+                const QStringList& l = linhas[i];
+                pintor.drawText(QRect(0, y, largura / 10, alturaLinha), 0, l[0]);
+                pintor.drawText(QRect(largura / 10, y, largura / 2, alturaLinha), Qt::TextWordWrap, l[1]);
+                pintor.drawText(QRect(largura * 6 / 10, y, largura / 5, alturaLinha), Qt::AlignRight, l[2]);
+                pintor.drawText(QRect(largura * 8 / 10, y, largura / 5, alturaLinha), Qt::AlignRight, l[3]);
+            }
+        }
+        GravacaoSegura::gravar(caminho, memoria.data(), false);
+    }
+}
+
 void registrar(const char* nome, void (*funcao)(benchmark::State&), std::initializer_list<int> tamanhos) {
     auto* b = benchmark::RegisterBenchmark(nome, funcao);
     for (int n : tamanhos) {
@@ -610,7 +682,9 @@ void registrar(const char* nome, void (*funcao)(benchmark::State&), std::initial
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    // The printouts paint with QtGui: the off-screen platform, whatever the session has.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QDir().mkpath(raizDados());
 
     registrar("abrir/programa", abrirPrograma, {100, 1000, 10000});
@@ -629,6 +703,8 @@ int main(int argc, char* argv[]) {
     registrar("resumo/piso", resumoPiso, {100, 1000});
     registrar("gravar/programa", gravarPrograma, {1000, 10000});
     registrar("gravar/piso", gravarPiso, {1000, 10000});
+    registrar("imprimir/programa", imprimirPrograma, {100, 1000});
+    registrar("imprimir/piso", imprimirPiso, {100, 1000});
     (void)kTamanhos;
 
     benchmark::Initialize(&argc, argv);
