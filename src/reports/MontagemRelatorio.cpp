@@ -136,6 +136,8 @@ void MontagemRelatorio::cabecalhoSimples(const QStringList& linhas) {
 
 void MontagemRelatorio::titulo(const QString& texto, bool valoresEmReais) {
     m_colunas.clear();
+    m_cabecalhoTabela.reset();
+    m_linhasTabela = 0;
     Banda banda;
     banda.manterComProxima = true;
     banda.altura = [=](const QPainter& p, double largura) {
@@ -257,6 +259,24 @@ void MontagemRelatorio::tabela(const QList<Coluna>& colunas) {
         desenharCelulas(p, caixa.adjusted(0, 0.3, 0, 0), colunas, titulos, EstiloColunas);
         DesenhoMm::linhaHorizontal(p, caixa.left(), caixa.right(), caixa.bottom() - 0.3, 0.2);
     };
+    auto continuacao = std::make_shared<Banda>(banda);
+    continuacao->manterComProxima = false;
+    if (m_cabecalhoTabela && m_linhasTabela == 0) {
+        // A second heading row right under the first (groups over columns): both go on again.
+        const std::shared_ptr<const Banda> acima = m_cabecalhoTabela;
+        const std::shared_ptr<const Banda> abaixo = continuacao;
+        continuacao = std::make_shared<Banda>();
+        continuacao->altura = [acima, abaixo](const QPainter& p, double largura) {
+            return acima->altura(p, largura) + abaixo->altura(p, largura);
+        };
+        continuacao->desenhar = [acima, abaixo](QPainter& p, const QRectF& caixa) {
+            const double h = acima->altura(p, caixa.width());
+            acima->desenhar(p, QRectF(caixa.left(), caixa.top(), caixa.width(), h));
+            abaixo->desenhar(p, QRectF(caixa.left(), caixa.top() + h, caixa.width(), caixa.height() - h));
+        };
+    }
+    m_cabecalhoTabela = std::move(continuacao);
+    m_linhasTabela = 0;
     adicionar(std::move(banda));
 }
 
@@ -268,6 +288,8 @@ void MontagemRelatorio::linha(const QStringList& celulas, bool negrito) {
         return alturaCelulas(p, colunas, celulas, largura, estilo);
     };
     banda.desenhar = [=](QPainter& p, const QRectF& caixa) { desenharCelulas(p, caixa, colunas, celulas, estilo); };
+    banda.continuacao = m_cabecalhoTabela;
+    ++m_linhasTabela;
     adicionar(std::move(banda));
 }
 
@@ -283,6 +305,7 @@ void MontagemRelatorio::total(const QStringList& celulas) {
         DesenhoMm::linhaHorizontal(p, caixa.left(), caixa.right(), caixa.top() + 0.3, 0.2);
         desenharCelulas(p, caixa.adjusted(0, 0.8, 0, 0), colunas, celulas, EstiloNegrito);
     };
+    banda.continuacao = m_cabecalhoTabela;
     adicionar(std::move(banda));
 }
 

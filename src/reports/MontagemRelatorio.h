@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <utility>
 
 // One column of a table: its heading (lines separated by '\n'), its share of the width and how its
@@ -75,4 +76,7 @@ private:
 
     RelatorioBandas& m_relatorio;
     QList<Coluna> m_colunas;
+    // The current table's headings, drawn again above its rows on every page they continue on.
+    std::shared_ptr<const Banda> m_cabecalhoTabela;
+    int m_linhasTabela = 0;
 };

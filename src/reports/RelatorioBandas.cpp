@@ -93,12 +93,16 @@ std::vector<RelatorioBandas::Lugar> RelatorioBandas::compor(const QPainter& pint
         if (segue && h > util + Folga) {
             quebra = false;
         }
+        Lugar& lugar = lugares[i];
         if (quebra) {
             ++numero;
             y = topo;
+            if (m_bandas[i].continuacao) {
+                lugar.alturaContinuacao = medir(*m_bandas[i].continuacao, pintor, pagina.largura);
+                y += lugar.alturaContinuacao;
+            }
         }
         const double resto = std::max(0.0, fundo - y);
-        Lugar& lugar = lugares[i];
         lugar.pagina = numero;
         lugar.topo = y;
         lugar.altura = h;
@@ -162,6 +166,12 @@ bool RelatorioBandas::imprimir(FolhasImpressao& folhas) {
         for (; proxima < lugares.size() && lugares[proxima].pagina == numero; ++proxima) {
             const Lugar& lugar = lugares[proxima];
             const Banda& banda = m_bandas[proxima];
+            if (lugar.alturaContinuacao > 0 && banda.continuacao->desenhar) {
+                pintor.save();
+                banda.continuacao->desenhar(pintor, QRectF(MargemMm, lugar.topo - lugar.alturaContinuacao,
+                                                           pagina.largura, lugar.alturaContinuacao));
+                pintor.restore();
+            }
             if (!banda.desenhar) {
                 continue;
             }

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class FolhasImpressao;
@@ -29,6 +30,9 @@ struct Banda {
     // Never the last band of a page: moves to the next page together with the band after it (a
     // section's title with the section's first line).
     bool manterComProxima = false;
+    // Drawn above this band when it starts a page after a break (a table's column headings above the
+    // rows that continue it).
+    std::shared_ptr<const Banda> continuacao;
 };
 
 class RelatorioBandas {
@@ -65,6 +69,8 @@ private:
         double topo = 0;
         double altura = 0;
         bool cortada = false;
+        // The continuation band drawn above it, at the page's top, and its height (0: none).
+        double alturaContinuacao = 0;
     };
 
     // Geometry of a page of the device being printed.

@@ -61,6 +61,22 @@ TEST_F(MontagemRelatorioTest, TotalKeepsTheLastRowWithIt) {
     EXPECT_FALSE(justa.texto.section(u'\f', 0, 0).contains(u"LINHA %1 "_s.arg(cabem)));
 }
 
+// A table continued on the next page has its column headings again above the rows; the section's
+// title is not repeated.
+TEST_F(MontagemRelatorioTest, HeadingsRepeatOnEveryPageOfATable) {
+    const apoio::Impresso longa = tabela(200);
+    ASSERT_TRUE(longa.impresso);
+    ASSERT_GE(longa.paginas, 3);
+    for (int pagina = 0; pagina < longa.paginas; ++pagina) {
+        const QString texto = longa.texto.section(u'\f', pagina, pagina);
+        EXPECT_TRUE(texto.contains(u"ITEM"_s)) << pagina;
+        EXPECT_TRUE(texto.contains(u"VALOR"_s)) << pagina;
+        EXPECT_EQ(texto.contains(u"TABELA"_s), pagina == 0) << pagina;
+        // The headings stand above the page's first row.
+        EXPECT_LT(texto.indexOf(u"ITEM"_s), texto.indexOf(u"LINHA "_s)) << pagina;
+    }
+}
+
 // Two documents in one PDF output: each starts on its own page, with its own page count.
 TEST_F(MontagemRelatorioTest, DocumentsFollowEachOtherInOnePdf) {
     const apoio::Impresso impresso = apoio::imprimirEmPdf(m_pasta.path(), [](SaidaImpressao& saida) {
