@@ -44,12 +44,41 @@ std::unique_ptr<QPdfWriter> DestinoImpressao::pdf(const QString& arquivo, const 
     return escritor;
 }
 
+namespace {
+
+QString& escolhida() {
+    static QString nome;
+    return nome;
+}
+
+// The printer prints go to: the one chosen while it is still installed, else the system's default.
+QPrinterInfo impressoraEmUso() {
+    if (!escolhida().isEmpty()) {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(escolhida());
+        if (!info.isNull()) {
+            return info;
+        }
+    }
+    return QPrinterInfo::defaultPrinter();
+}
+
+} // namespace
+
+void DestinoImpressao::escolherImpressora(const QString& nome) { escolhida() = nome; }
+
+QString DestinoImpressao::impressoraEscolhida() { return escolhida(); }
+
+QString DestinoImpressao::descricaoImpressora() {
+    const QPrinterInfo info = impressoraEmUso();
+    return info.description().isEmpty() ? info.printerName() : info.description();
+}
+
 bool DestinoImpressao::haImpressoraPadrao() {
-    return !QPrinterInfo::defaultPrinter().isNull();
+    return !impressoraEmUso().isNull();
 }
 
 std::unique_ptr<QPrinter> DestinoImpressao::impressoraPadrao(const QString& nome) {
-    const QPrinterInfo padrao = QPrinterInfo::defaultPrinter();
+    const QPrinterInfo padrao = impressoraEmUso();
     if (padrao.isNull()) {
         return nullptr;
     }

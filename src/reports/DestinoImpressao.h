@@ -28,11 +28,18 @@ public:
     // The same into a device (a buffer whose bytes are then written through the safe write).
     static std::unique_ptr<QPdfWriter> pdf(QIODevice& destino, const QString& nome);
 
-    // True when the system has a default printer.
+    // True when the system has a default printer (or the user chose one).
     static bool haImpressoraPadrao();
 
-    // The default printer, set up by configurarImpressora; none when the system has no default
-    // printer, so the caller can offer a PDF file instead.
+    // The printer the user chose in "Configurar impressora" for this session, used in place of the
+    // system's default; an empty name goes back to the default.
+    static void escolherImpressora(const QString& nome);
+    static QString impressoraEscolhida();
+    // What the user knows the printer in use by (its description, else its name); empty with none.
+    static QString descricaoImpressora();
+
+    // The printer chosen (else the system's default), set up by configurarImpressora; none when there
+    // is no such printer, so the caller can offer a PDF file instead.
     static std::unique_ptr<QPrinter> impressoraPadrao(const QString& nome);
 
     // High resolution, A4, the margins, the document name: what every printout asks of a printer.

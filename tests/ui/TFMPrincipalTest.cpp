@@ -15,6 +15,7 @@
 #include "ui/principal/TratadorExcecoes.h"
 
 #include <QAction>
+#include <QPrinterInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -144,6 +145,18 @@ TEST_F(JanelaPrincipal, SemDeclaracaoAbertaMostraAFiguraEComandosDeCadastroVazio
     EXPECT_TRUE(j.acao(QStringLiteral("miPrintDarf"))->isEnabled());
     EXPECT_TRUE(j.acao(QStringLiteral("miPrintDarfBarras"))->isEnabled());
     EXPECT_TRUE(j.acao(QStringLiteral("miImprimir"))->isEnabled());
+}
+
+// Without any printer installed, setting one up says so (and opens no dialog of the system).
+TEST_F(JanelaPrincipal, ConfigurarImpressoraSemImpressora) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) {
+        GTEST_SKIP() << "this machine has printers";
+    }
+    TFMPrincipal& j = janela();
+    QAction* configurar = j.acao(QStringLiteral("miConfigurarImpr"));
+    ASSERT_TRUE(configurar->isEnabled());
+    configurar->trigger();
+    EXPECT_EQ(m_dialogos->mensagens(), QStringList{QStringLiteral("Não há impressora instalada neste computador.")});
 }
 
 class ArvoreDoModelo : public JanelaPrincipal, public ::testing::WithParamInterface<bool> {};

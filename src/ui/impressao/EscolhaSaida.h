@@ -14,6 +14,7 @@ class SaidaImpressao;
 
 namespace EscolhaSaida {
 
+inline const QString NenhumaImpressora = QStringLiteral("Não há impressora instalada neste computador.");
 inline const QString SemImpressora = QStringLiteral(
     "Não há impressora instalada neste computador. Deseja gravar a impressão em um arquivo PDF?");
 

@@ -24,7 +24,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -278,10 +277,10 @@ QWidget* TfrImpressao::criarPaginaImprimindo() {
 
 QWidget* TfrImpressao::criarDestino() {
     auto* grupo = new QGroupBox(u"Destino da impressão"_s, this);
-    const QPrinterInfo padrao = QPrinterInfo::defaultPrinter();
-    rbImpressora = new QRadioButton(
-        padrao.isNull() ? u"Impressora padrão"_s : u"Impressora padrão (%1)"_s.arg(padrao.description().isEmpty() ? padrao.printerName() : padrao.description()),
-        grupo);
+    const bool haImpressora = DestinoImpressao::haImpressoraPadrao();
+    rbImpressora = new QRadioButton(haImpressora ? u"Impressora padrão (%1)"_s.arg(DestinoImpressao::descricaoImpressora())
+                                                 : u"Impressora padrão"_s,
+                                    grupo);
     rbImpressora->setObjectName(u"rbImpressora"_s);
     rbPdf = new QRadioButton(u"Arquivo PDF"_s, grupo);
     rbPdf->setObjectName(u"rbPdf"_s);
@@ -292,7 +291,6 @@ QWidget* TfrImpressao::criarDestino() {
         u"Não há impressora instalada neste computador: a impressão será gravada em um arquivo PDF."_s, grupo);
     lbSemImpressora->setObjectName(u"lbSemImpressora"_s);
     lbSemImpressora->setWordWrap(true);
-    const bool haImpressora = !padrao.isNull();
     rbImpressora->setEnabled(haImpressora);
     (haImpressora ? rbImpressora : rbPdf)->setChecked(true);
     lbSemImpressora->setVisible(!haImpressora);

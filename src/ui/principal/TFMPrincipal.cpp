@@ -2,6 +2,8 @@
 #include "ui/dialogos/CursorEspera.h"
 #include "ui/dialogos/JanelasModais.h"
 #include "ui/gravacao/TfmGravarDeclaracao.h"
+#include "reports/DestinoImpressao.h"
+#include "ui/impressao/EscolhaSaida.h"
 
 #include "fachada/FabricaZORB.h"
 #include "fachada/Conversao.h"
@@ -35,6 +37,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
@@ -474,6 +479,7 @@ void TFMPrincipal::criarAcoes() {
     ligar(A::VerificarPendencias, [this] { VerificarPendencias(); });
     ligar(A::Converter, [this] { converterModelo(); });
     ligar(A::GravarParaEntrega, [this] { gravarParaEntrega(); });
+    ligar(A::ConfigurarImpressora, [this] { configurarImpressora(); });
     ligar(A::ImprimirDeclaracao, [this] { imprimir(ModoImpressao::Declaracao); });
     ligar(A::ImprimirDarf, [this] { imprimir(ModoImpressao::Darf); });
     ligar(A::ImprimirDarfBarras, [this] { imprimir(ModoImpressao::DarfCodigoBarras); });
@@ -939,6 +945,23 @@ void TFMPrincipal::gravarParaEntrega() {
 
 void TFMPrincipal::imprimir(ModoImpressao modo) {
     TfrImpressao::executar(this, modo, declaracao());
+}
+
+void TFMPrincipal::configurarImpressora() {
+    if (!DestinoImpressao::haImpressoraPadrao() && QPrinterInfo::availablePrinters().isEmpty()) {
+        TMsgErro::MostrarInformacao(EscolhaSaida::NenhumaImpressora);
+        return;
+    }
+    QPrinter impressora(QPrinter::HighResolution);
+    if (const QString escolhida = DestinoImpressao::impressoraEscolhida(); !escolhida.isEmpty()) {
+        impressora.setPrinterName(escolhida);
+    }
+    QPrintDialog dialogo(&impressora, this);
+    dialogo.setWindowTitle(QStringLiteral("Configurar impressora"));
+    dialogo.setOptions(QAbstractPrintDialog::PrintDialogOptions());
+    if (dialogo.exec() == QDialog::Accepted) {
+        DestinoImpressao::escolherImpressora(impressora.printerName());
+    }
 }
 
 void TFMPrincipal::ativarFicha(TFrameGenerico* ficha, const Pendencia* pendencia) {

@@ -156,6 +156,8 @@ private:
     void gravarParaEntrega();
     // The print dialog in its mode, for the open declaration or, with none open, for declarations chosen.
     void imprimir(ModoImpressao modo);
+    // The system's printer dialog: the printer chosen takes the place of the default for this session.
+    void configurarImpressora();
     void reconstruirMenuFichas(QTreeWidgetItem* item);
     void atualizarNavegacao(QTreeWidgetItem* item);
     // Fills the menu with one item per node text, each going to its node.
