@@ -1,6 +1,6 @@
 #pragma once
 // The record layouts of the fixed-width files, as data: for each family and record code, the fields in
-// line order with their layout spec ("C60", "N13,2", "I1") and whether they are key fields (the
+// line order with their layout format ("C60", "N13,2", "I1") and whether they are key fields (the
 // record code, the CPF, the control, a month and the like, which never count as content).
 
 #include <QString>
@@ -9,7 +9,7 @@
 
 struct CampoLayout {
     const char* nome;
-    const char* spec;
+    const char* formato;
     bool chave;
 };
 

@@ -62,10 +62,10 @@ QStringView TCampoTXT::aparado(QStringView texto) {
     return texto.mid(inicio, fim - inicio);
 }
 
-TCampoTXT::TCampoTXT(QString nome, QStringView spec, bool chave) : m_nome(std::move(nome)), m_chave(chave) {
-    const QChar letra = spec.isEmpty() ? QChar() : spec.at(0).toUpper();
+TCampoTXT::TCampoTXT(QString nome, QStringView formato, bool chave) : m_nome(std::move(nome)), m_chave(chave) {
+    const QChar letra = formato.isEmpty() ? QChar() : formato.at(0).toUpper();
     if (letra != u'C' && letra != u'N' && letra != u'I' && letra != u'D') {
-        throw EInvalido(QStringLiteral("Tipo de Campo inválido! - ") + (spec.isEmpty() ? QString() : spec.left(1).toString()));
+        throw EInvalido(QStringLiteral("Tipo de Campo inválido! - ") + (formato.isEmpty() ? QString() : formato.left(1).toString()));
     }
     m_tipo = letra;
     if (letra == u'I') {
@@ -76,7 +76,7 @@ TCampoTXT::TCampoTXT(QString nome, QStringView spec, bool chave) : m_nome(std::m
         m_tamanho = 8;
         return;
     }
-    const QStringView resto = spec.mid(1);
+    const QStringView resto = formato.mid(1);
     const qsizetype virgula = resto.indexOf(u',');
     m_tamanho = (virgula < 0 ? resto : resto.left(virgula)).toInt();
     if (letra == u'N' && virgula >= 0) {

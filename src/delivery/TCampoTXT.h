@@ -13,9 +13,9 @@
 
 class TCampoTXT {
 public:
-    // The layout spec is a letter and a width: "C60", "N10", "N13,2" (width with the decimals), "I1",
+    // The layout format is a letter and a width: "C60", "N10", "N13,2" (width with the decimals), "I1",
     // "D8". EInvalido "Tipo de Campo inválido! - X" for another letter.
-    TCampoTXT(QString nome, QStringView spec, bool chave = false);
+    TCampoTXT(QString nome, QStringView formato, bool chave = false);
 
     const QString& nome() const { return m_nome; }
     QChar tipo() const { return m_tipo; }

@@ -3,15 +3,15 @@
 #include "util/Excecoes.h"
 #include "util/TMsgErro.h"
 
-void TRegistroTXT::adicionarCampo(const QString& nome, QStringView spec) {
-    TCampoTXT campo(nome, spec, false);
+void TRegistroTXT::adicionarCampo(const QString& nome, QStringView formato) {
+    TCampoTXT campo(nome, formato, false);
     const int largura = campo.tamanho();
     m_campos.push_back(TCampoReg{std::move(campo), m_tamanho});
     m_tamanho += largura;
 }
 
-void TRegistroTXT::adicionarCampoChave(const QString& nome, QStringView spec) {
-    TCampoTXT campo(nome, spec, true);
+void TRegistroTXT::adicionarCampoChave(const QString& nome, QStringView formato) {
+    TCampoTXT campo(nome, formato, true);
     const int largura = campo.tamanho();
     m_campos.push_back(TCampoReg{std::move(campo), m_tamanho});
     m_tamanho += largura;

@@ -23,8 +23,8 @@ public:
     TRegistroTXT(TRegistroTXT&&) = default;
     TRegistroTXT& operator=(TRegistroTXT&&) = default;
 
-    void adicionarCampo(const QString& nome, QStringView spec);
-    void adicionarCampoChave(const QString& nome, QStringView spec);
+    void adicionarCampo(const QString& nome, QStringView formato);
+    void adicionarCampoChave(const QString& nome, QStringView formato);
 
     // EInvalido "Campo não encontrado: X no Registro tipo NN." when absent.
     TCampoTXT& campo(const QString& nome);

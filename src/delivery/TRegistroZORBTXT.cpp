@@ -104,11 +104,11 @@ const TRegistroTXT* prototipo(int familia, const QString& codigo, const LayoutRe
         feito = std::make_unique<TRegistroTXT>();
         for (const CampoLayout& campo : layout.campos) {
             const QString nome = QString::fromLatin1(campo.nome);
-            const QString spec = QString::fromLatin1(campo.spec);
+            const QString formato = QString::fromLatin1(campo.formato);
             if (campo.chave) {
-                feito->adicionarCampoChave(nome, spec);
+                feito->adicionarCampoChave(nome, formato);
             } else {
-                feito->adicionarCampo(nome, spec);
+                feito->adicionarCampo(nome, formato);
             }
         }
     }

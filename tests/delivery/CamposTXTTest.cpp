@@ -13,7 +13,7 @@ namespace {
 
 struct CasoFormato {
     const char* nome;
-    const char16_t* spec;
+    const char16_t* formato;
     std::function<void(TCampoTXT&)> atribuir;
     const char16_t* esperado;
 };
@@ -22,7 +22,7 @@ class FormatoCampo : public testing::TestWithParam<CasoFormato> {};
 
 TEST_P(FormatoCampo, WritesTheFieldAtItsWidth) {
     const CasoFormato& caso = GetParam();
-    TCampoTXT campo(QStringLiteral("CAMPO"), QStringView(caso.spec));
+    TCampoTXT campo(QStringLiteral("CAMPO"), QStringView(caso.formato));
     caso.atribuir(campo);
     EXPECT_EQ(campo.textoFormatado(), QString::fromUtf16(caso.esperado));
     EXPECT_EQ(campo.textoFormatado().size(), campo.tamanho());
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct CasoFalha {
     const char* nome;
-    const char16_t* spec;
+    const char16_t* formato;
     std::function<void(TCampoTXT&)> atribuir;
     const char16_t* mensagem;
 };
@@ -72,7 +72,7 @@ class FalhaCampo : public testing::TestWithParam<CasoFalha> {};
 
 TEST_P(FalhaCampo, RefusesAndKeepsThePreviousValue) {
     const CasoFalha& caso = GetParam();
-    TCampoTXT campo(QStringLiteral("CAMPO"), QStringView(caso.spec));
+    TCampoTXT campo(QStringLiteral("CAMPO"), QStringView(caso.formato));
     campo.atribuirTexto(QStringLiteral("1"));
     try {
         caso.atribuir(campo);
