@@ -18,7 +18,7 @@
 #include "model/DeclaracaoSimplificada.h"
 #include "reports/DadosDarf.h"
 #include "reports/ImpressaoDeclaracao.h"
-#include "reports/PartesDeclaracao.h"
+#include "reports/QuadrosImpressao.h"
 #include "reports/SaidaImpressao.h"
 #include "reports/SrVisible.h"
 #include "tables/ElementoTabelaComposite.h"
@@ -609,7 +609,7 @@ struct PartesPedidas {
 
 PartesPedidas partesPedidas(const QString& lista, bool completa) {
     PartesPedidas partes;
-    const QStringList conhecidas = PartesDeclaracao::chaves(completa);
+    const QStringList conhecidas = QuadrosImpressao::chaves(completa);
     const QStringList pedidas = lista.split(u',', Qt::SkipEmptyParts);
     if (pedidas.isEmpty()) {
         throw EUsoZorb(QStringLiteral("falta a lista de partes: --partes ") + conhecidas.join(u','),
@@ -618,7 +618,7 @@ PartesPedidas partesPedidas(const QString& lista, bool completa) {
     for (const QString& bruta : pedidas) {
         const QString chave = bruta.trimmed().toLower();
         if (!conhecidas.contains(chave)) {
-            const QStringList doOutro = PartesDeclaracao::chaves(!completa);
+            const QStringList doOutro = QuadrosImpressao::chaves(!completa);
             if (doOutro.contains(chave)) {
                 throw ERecusaZorb(QStringLiteral("a parte ") + chave + QStringLiteral(" não existe na declaração ") +
                                   (completa ? QStringLiteral("completa") : QStringLiteral("simplificada")));
@@ -628,7 +628,7 @@ PartesPedidas partesPedidas(const QString& lista, bool completa) {
                            QStringLiteral("imprimir"));
         }
         bool demonstrativo = false;
-        for (const DemonstrativoEscolhido& d : PartesDeclaracao::demonstrativos()) {
+        for (const DemonstrativoEscolhido& d : QuadrosImpressao::demonstrativos()) {
             if (d.chave == chave) {
                 demonstrativo = true;
                 if (!partes.demonstrativos.contains(d.tipo)) {
@@ -696,7 +696,7 @@ int imprimir(ContextoZorb& contexto, const ArgumentosComando& args) {
         case Impressao::Partes: {
             const PartesPedidas partes = partesPedidas(*args.valor(QStringLiteral("--partes")), id->completa());
             if (!partes.daDeclaracao.isEmpty()) {
-                const SrVisible selecao = PartesDeclaracao::selecao(id->completa(), partes.daDeclaracao);
+                const SrVisible selecao = QuadrosImpressao::selecao(id->completa(), partes.daDeclaracao);
                 impresso = ImpressaoDeclaracao::imprimirDeclaracao(saida, fachada, *id, &selecao);
             }
             for (const Demonstrativos::Tipo tipo : partes.demonstrativos) {

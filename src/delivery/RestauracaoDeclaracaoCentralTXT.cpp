@@ -7,7 +7,6 @@
 #include "model/IRepositorioLista.h"
 #include "model/Ordenacao.h"
 #include "model/TabelaMensal.h"
-#include "tables/ElementoTabelaComposite.h"
 #include "util/Excecoes.h"
 
 #include <map>
@@ -385,32 +384,6 @@ const Ligacoes<ReceitaDespesaExteriorAR>& resultadoPais56() {
 
 // ---- Putting the records into the fichas ----
 
-// The row of a code table with that code, with its description; a code the table lacks keeps its
-// code alone (the declaration's check reports it), and an empty code gives the empty row.
-ElementoTabela elementoDaTabela(FachadaZORB& fachada, TabelaCodigo tabela, const QString& codigo) {
-    if (codigo.isEmpty()) {
-        return ElementoTabela();
-    }
-    const auto linhas = fachada.recuperarTabela(tabela)->lista();
-    for (const auto& linha : *linhas) {
-        if (tabela != TabelaCodigo::OcupacaoPrincipal) {
-            if (linha->codigo() == codigo) {
-                return ElementoTabela(codigo, linha->descricao());
-            }
-            continue;
-        }
-        // The main occupations are the second level of their groups.
-        if (const auto grupo = std::dynamic_pointer_cast<const ElementoTabelaComposite>(linha)) {
-            for (const auto& ocupacao : *grupo->subtabela()->lista()) {
-                if (ocupacao->codigo() == codigo) {
-                    return ElementoTabela(codigo, ocupacao->descricao());
-                }
-            }
-        }
-    }
-    return ElementoTabela(codigo);
-}
-
 // A new blank item of the ficha: a rural section's gives it the section.
 template <class Cadastro> auto novoItem(Cadastro& cadastro, const IdDeclaracao& id) {
     if constexpr (requires { cadastro.novoItem(); }) {
@@ -513,13 +486,13 @@ public:
             return LeituraRegistrosTXT::texto(registro->campo(QString::fromUtf16(campo)));
         };
         contribuinte->setOcupacaoPrincipal(
-            elementoDaTabela(f, TabelaCodigo::OcupacaoPrincipal, codigo(u"CD_OCUP")));
+            f.elementoDaTabela(TabelaCodigo::OcupacaoPrincipal, codigo(u"CD_OCUP")));
         contribuinte->setNaturezaOcupacao(
-            elementoDaTabela(f, TabelaCodigo::NaturezaOcupacao, codigo(u"CD_NATUR")));
+            f.elementoDaTabela(TabelaCodigo::NaturezaOcupacao, codigo(u"CD_NATUR")));
         Endereco endereco;
         endereco16().aplicar(*registro, endereco);
         if (!endereco.noExterior()) {
-            endereco.setUF(elementoDaTabela(f, TabelaCodigo::UFs, codigo(u"SG_UF")));
+            endereco.setUF(f.elementoDaTabela(TabelaCodigo::UFs, codigo(u"SG_UF")));
         }
         contribuinte->setEndereco(endereco);
 

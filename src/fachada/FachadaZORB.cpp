@@ -106,3 +106,7 @@ std::shared_ptr<IdDeclaracao> FachadaZORB::procurarIdDeclaracao(const QString& i
 std::shared_ptr<IIteratorTabela> FachadaZORB::recuperarTabela(TabelaCodigo tabela) {
     return m_tabelas->recuperarTabela(tabela);
 }
+
+ElementoTabela FachadaZORB::elementoDaTabela(TabelaCodigo tabela, const QString& codigo) {
+    return m_tabelas->elementoDoCodigo(tabela, codigo);
+}

@@ -103,6 +103,8 @@ public:
 
     // ---- Code tables, for the forms' lists ----
     std::shared_ptr<IIteratorTabela> recuperarTabela(TabelaCodigo tabela);
+    // The table's row of that code with its description (see CadastroTabelas::elementoDoCodigo).
+    ElementoTabela elementoDaTabela(TabelaCodigo tabela, const QString& codigo);
 
 private:
     std::shared_ptr<IRepositorioDeclaracao> m_declaracoes;

@@ -15,7 +15,6 @@
 #include "tables/ElementoTabela.h"
 #include "tables/IIteratorTabela.h"
 
-#include <QHash>
 
 using namespace Qt::StringLiterals;
 
@@ -29,41 +28,16 @@ using TextosImpressos::valor;
 constexpr Qt::Alignment Direita = Qt::AlignRight;
 constexpr Qt::Alignment Centro = Qt::AlignHCenter;
 
-// The names of the countries by their code in the countries table, read once per statement.
-class NomesPaises {
-public:
-    explicit NomesPaises(FachadaZORB& fachada) : m_fachada(fachada) {}
-
-    // The name of the country of that number; empty for none (0) or a code not in the table.
-    QString nome(int pais) {
-        if (pais == 0) {
-            return {};
-        }
-        if (!m_lidos) {
-            m_lidos = true;
-            lidoOu(
-                [&] {
-                    const auto tabela = m_fachada.recuperarTabela(TabelaCodigo::Paises);
-                    const auto lista = tabela ? tabela->lista() : nullptr;
-                    if (lista) {
-                        for (const auto& elemento : *lista) {
-                            if (elemento) {
-                                m_nomes.insert(elemento->codigo(), elemento->descricao());
-                            }
-                        }
-                    }
-                    return 0;
-                },
-                u"tabela de países"_s);
-        }
-        return m_nomes.value(CadastroTabelas::codigoPais(pais));
+// The name of the country of that number in the countries table; empty for none (0) or a code not in
+// the table.
+QString nomePais(FachadaZORB& fachada, int pais) {
+    if (pais == 0) {
+        return {};
     }
-
-private:
-    FachadaZORB& m_fachada;
-    bool m_lidos = false;
-    QHash<QString, QString> m_nomes;
-};
+    return TextosImpressos::lido(
+        [&] { return fachada.elementoDaTabela(TabelaCodigo::Paises, CadastroTabelas::codigoPais(pais)).descricao(); },
+        u"tabela de países"_s);
+}
 
 // A country number as printed: its code in the table, nothing when not given.
 QString codigoPais(int pais) {
@@ -126,7 +100,7 @@ void receitasDespesasBrasil(MontagemRelatorio& m, const DadosImpressao& d) {
     m.fimSecao();
 }
 
-void receitasDespesasExterior(MontagemRelatorio& m, const DadosImpressao& d, NomesPaises& paises) {
+void receitasDespesasExterior(MontagemRelatorio& m, const DadosImpressao& d) {
     CadastroReceitasDespesasExteriorAR& receitas = d.fachada.receitasDespesasExteriorAR();
     const auto lista = lidoOu([&] { return receitas.recuperar(d.id, Ordenacao::Atual); },
                                   u"receitas e despesas por país"_s);
@@ -144,7 +118,7 @@ void receitasDespesasExterior(MontagemRelatorio& m, const DadosImpressao& d, Nom
               {u"RESULTADO I\nMOEDA ORIGINAL"_s, 1.5, Direita},
               {u"RESULTADO I\nUS$"_s, 1.5, Direita}});
     for (const auto& pais : *lista) {
-        m.linha({codigoPais(pais->codigoPais()), paises.nome(pais->codigoPais()),
+        m.linha({codigoPais(pais->codigoPais()), nomePais(d.fachada, pais->codigoPais()),
                  valor(pais->receitaBrutaTotal()), valor(pais->despesaCusteioInvestimento()),
                  valor(pais->resultado()), valor(pais->resultadoDolar())});
     }
@@ -220,7 +194,7 @@ void rebanho(MontagemRelatorio& m, const DadosImpressao& d, bool exterior) {
 
 // ---- BENS DA ATIVIDADE RURAL ----
 
-void bens(MontagemRelatorio& m, const DadosImpressao& d, bool exterior, NomesPaises& paises) {
+void bens(MontagemRelatorio& m, const DadosImpressao& d, bool exterior) {
     const auto lista =
         lidoOu([&] { return d.fachada.bensAR().secao(exterior).recuperar(d.id, Ordenacao::Atual); },
                    u"bens rurais"_s);
@@ -243,7 +217,7 @@ void bens(MontagemRelatorio& m, const DadosImpressao& d, bool exterior, NomesPai
     }
     for (const auto& bem : *lista) {
         if (exterior) {
-            m.linha({bem->codigo(), codigoPais(bem->paisBem()), paises.nome(bem->paisBem()),
+            m.linha({bem->codigo(), codigoPais(bem->paisBem()), nomePais(d.fachada, bem->paisBem()),
                      bem->discriminacao(), valor(bem->valorAnoAtual())});
         } else {
             m.linha({bem->codigo(), bem->discriminacao(), valor(bem->valorAnoAtual())});
@@ -291,16 +265,15 @@ bool temImovelRural(const DadosImpressao& d, bool exterior) {
 }
 
 void montarAtividadeRural(MontagemRelatorio& m, const DadosImpressao& d, bool exterior) {
-    NomesPaises paises(d.fachada);
     imoveis(m, d, exterior);
     if (exterior) {
-        receitasDespesasExterior(m, d, paises);
+        receitasDespesasExterior(m, d);
     } else {
         receitasDespesasBrasil(m, d);
     }
     apuracao(m, d, exterior);
     rebanho(m, d, exterior);
-    bens(m, d, exterior, paises);
+    bens(m, d, exterior);
     dividas(m, d, exterior);
 }
 

@@ -1,8 +1,8 @@
-#include "reports/PartesDeclaracao.h"
+#include "reports/QuadrosImpressao.h"
 
 using namespace Qt::StringLiterals;
 
-namespace PartesDeclaracao {
+namespace QuadrosImpressao {
 
 namespace {
 
@@ -10,8 +10,8 @@ using S = SecaoImpressa;
 
 } // namespace
 
-const std::vector<ParteDeclaracao>& daDeclaracao(bool completa) {
-    static const std::vector<ParteDeclaracao> doCompleto{
+const std::vector<QuadroImpressao>& daDeclaracao(bool completa) {
+    static const std::vector<QuadroImpressao> doCompleto{
         {u"identificacao"_s, u"Identificação do contribuinte"_s, {S::Identificacao}},
         {u"outras"_s, u"Outras informações obrigatórias"_s, {S::OutrasInformacoes}},
         {u"rendpj"_s, u"Rend. receb. de pes. jurídicas pelo titular"_s, {S::RendPJTitular}},
@@ -27,7 +27,7 @@ const std::vector<ParteDeclaracao>& daDeclaracao(bool completa) {
         {u"conjuge"_s, u"Informações do cônjuge"_s, {S::ConjugeCompleta, S::ConjugeSimplificada}},
         {u"espolio"_s, u"Espolio"_s, {S::Espolio}},
     };
-    static const std::vector<ParteDeclaracao> doSimplificado{
+    static const std::vector<QuadroImpressao> doSimplificado{
         {u"identificacao"_s, u"Identificação do contribuinte"_s, {S::Identificacao}},
         {u"outras"_s, u"Outras informações obrigatórias"_s, {S::OutrasInformacoes}},
         {u"rendpj"_s, u"Rend. receb. de pes. jurídicas pelo titular"_s, {S::RendPJTitularSimplificada}},
@@ -43,9 +43,9 @@ const std::vector<ParteDeclaracao>& daDeclaracao(bool completa) {
     return completa ? doCompleto : doSimplificado;
 }
 
-const ParteDeclaracao& resumo(bool completa) {
-    static const ParteDeclaracao doCompleto{u"resumo"_s, u"Resumo"_s, {S::ResumoCompleta}};
-    static const ParteDeclaracao doSimplificado{u"resumo"_s, u"Resumo"_s, {S::ResumoSimplificada}};
+const QuadroImpressao& resumo(bool completa) {
+    static const QuadroImpressao doCompleto{u"resumo"_s, u"Resumo"_s, {S::ResumoCompleta}};
+    static const QuadroImpressao doSimplificado{u"resumo"_s, u"Resumo"_s, {S::ResumoSimplificada}};
     return completa ? doCompleto : doSimplificado;
 }
 
@@ -60,14 +60,14 @@ const std::vector<DemonstrativoEscolhido>& demonstrativos() {
 
 SrVisible selecao(bool completa, const QStringList& marcadas) {
     SrVisible saida;
-    const auto aplicar = [&](const ParteDeclaracao& parte) {
+    const auto aplicar = [&](const QuadroImpressao& parte) {
         if (!marcadas.contains(parte.chave)) {
             for (const S s : parte.secoes) {
                 saida.setVisivel(s, false);
             }
         }
     };
-    for (const ParteDeclaracao& parte : daDeclaracao(completa)) {
+    for (const QuadroImpressao& parte : daDeclaracao(completa)) {
         aplicar(parte);
     }
     aplicar(resumo(completa));
@@ -76,7 +76,7 @@ SrVisible selecao(bool completa, const QStringList& marcadas) {
 
 QStringList chaves(bool completa) {
     QStringList saida;
-    for (const ParteDeclaracao& parte : daDeclaracao(completa)) {
+    for (const QuadroImpressao& parte : daDeclaracao(completa)) {
         saida << parte.chave;
     }
     saida << resumo(completa).chave;
@@ -86,4 +86,4 @@ QStringList chaves(bool completa) {
     return saida;
 }
 
-} // namespace PartesDeclaracao
+} // namespace QuadrosImpressao

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-struct ParteDeclaracao {
+struct QuadroImpressao {
     QString chave;   // the name the command-line tool takes
     QString legenda; // the box's caption
     std::vector<SecaoImpressa> secoes;
@@ -24,12 +24,12 @@ struct DemonstrativoEscolhido {
     Demonstrativos::Tipo tipo;
 };
 
-namespace PartesDeclaracao {
+namespace QuadrosImpressao {
 
 // The boxes of the group "DECLARAÇÃO" of the model, in their order.
-const std::vector<ParteDeclaracao>& daDeclaracao(bool completa);
+const std::vector<QuadroImpressao>& daDeclaracao(bool completa);
 // The one box of the group "RESUMO".
-const ParteDeclaracao& resumo(bool completa);
+const QuadroImpressao& resumo(bool completa);
 // The statements, in the order of the group "DEMONSTRATIVOS" ("Renda variável", "Atividade rural
 // (Brasil)", "Atividade rural (Exterior)").
 const std::vector<DemonstrativoEscolhido>& demonstrativos();
@@ -41,4 +41,4 @@ SrVisible selecao(bool completa, const QStringList& marcadas);
 // Every key the model knows (its parts, the summary, the statements).
 QStringList chaves(bool completa);
 
-} // namespace PartesDeclaracao
+} // namespace QuadrosImpressao

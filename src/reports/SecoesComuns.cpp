@@ -11,7 +11,6 @@
 #include "reports/MontagemRelatorio.h"
 #include "reports/TextosImpressos.h"
 #include "tables/CadastroTabelas.h"
-#include "tables/ElementoTabelaComposite.h"
 
 #include <functional>
 
@@ -25,38 +24,13 @@ using TextosImpressos::lido;
 using TextosImpressos::lidoOu;
 using TextosImpressos::valorLido;
 
-// The description of a code in its table (the main occupations are looked for in every group);
-// empty when the table does not hold it.
-QString descricaoNaTabela(FachadaZORB& fachada, TabelaCodigo tabela, const QString& codigo) {
-    if (codigo.trimmed().isEmpty()) {
-        return {};
-    }
-    const auto linhas = fachada.recuperarTabela(tabela)->lista();
-    for (const auto& linha : *linhas) {
-        if (tabela == TabelaCodigo::OcupacaoPrincipal) {
-            const auto grupo = std::dynamic_pointer_cast<const ElementoTabelaComposite>(linha);
-            if (!grupo) {
-                continue;
-            }
-            for (const auto& ocupacao : *grupo->subtabela()->lista()) {
-                if (ocupacao->codigo() == codigo) {
-                    return ocupacao->descricao();
-                }
-            }
-        } else if (linha->codigo() == codigo) {
-            return linha->descricao();
-        }
-    }
-    return {};
-}
-
 // A code and its description: the table's, or the one kept with the taxpayer when the table lacks it.
 QString codigoEDescricao(FachadaZORB& fachada, TabelaCodigo tabela, const ElementoTabela& elemento) {
     const QString codigo = elemento.codigo().trimmed();
     if (codigo.isEmpty()) {
         return {};
     }
-    QString descricao = descricaoNaTabela(fachada, tabela, codigo);
+    QString descricao = fachada.elementoDaTabela(tabela, codigo).descricao();
     if (descricao.isEmpty()) {
         descricao = elemento.descricao().trimmed();
     }
@@ -76,7 +50,7 @@ QString localizacao(FachadaZORB& fachada, const Bem& bem) {
         return u"BRASIL"_s;
     }
     const QString codigo = CadastroTabelas::codigoPais(bem.codigoPais());
-    const QString nome = lido([&] { return descricaoNaTabela(fachada, TabelaCodigo::Paises, codigo); },
+    const QString nome = lido([&] { return fachada.elementoDaTabela(TabelaCodigo::Paises, codigo).descricao(); },
                               u"o país de um bem"_s);
     return nome.isEmpty() ? codigo : codigo + u" - "_s + nome;
 }

@@ -85,6 +85,30 @@ void CadastroTabelas::checarRepresentacao(const Representacao& representacao, II
     checarElemento(representacao, iterador);
 }
 
+ElementoTabela CadastroTabelas::elementoDoCodigo(TabelaCodigo tabela, const QString& codigo) {
+    if (codigo.isEmpty()) {
+        return ElementoTabela();
+    }
+    const auto linhas = recuperarTabela(tabela)->lista();
+    for (const auto& linha : *linhas) {
+        if (tabela != TabelaCodigo::OcupacaoPrincipal) {
+            if (linha && linha->codigo() == codigo) {
+                return ElementoTabela(codigo, linha->descricao());
+            }
+            continue;
+        }
+        // The main occupations are the second level of their groups.
+        if (const auto grupo = std::dynamic_pointer_cast<const ElementoTabelaComposite>(linha)) {
+            for (const auto& ocupacao : *grupo->subtabela()->lista()) {
+                if (ocupacao->codigo() == codigo) {
+                    return ElementoTabela(codigo, ocupacao->descricao());
+                }
+            }
+        }
+    }
+    return ElementoTabela(codigo);
+}
+
 QString CadastroTabelas::codigoPais(qint64 numero) {
     const QString texto = QString::number(numero);
     return numero < 0 ? texto : texto.rightJustified(3, QLatin1Char('0'));

@@ -42,6 +42,10 @@ public:
     void checarOcupacaoPrincipal(const ElementoTabela& elemento);
     void checarRepresentacao(const Representacao& representacao, IIteratorTabela& iterador) const;
 
+    // The row of the table with that code, with its description (the main occupations are looked for
+    // in every group); a code the table lacks gives the code alone, an empty code the empty row.
+    ElementoTabela elementoDoCodigo(TabelaCodigo tabela, const QString& codigo);
+
     // A country code held as a number, as the table writes it: at least three digits (5 -> "005").
     static QString codigoPais(qint64 numero);
     void checarPais(qint64 numero);

@@ -6,7 +6,7 @@
 #include "reports/DadosDarf.h"
 #include "reports/DestinoImpressao.h"
 #include "reports/ImpressaoDeclaracao.h"
-#include "reports/PartesDeclaracao.h"
+#include "reports/QuadrosImpressao.h"
 #include "reports/SaidaImpressao.h"
 #include "reports/SrVisible.h"
 #include "ui/dialogos/BotoesIndisponiveis.h"
@@ -181,7 +181,7 @@ QWidget* TfrImpressao::criarPaginaDeclaracao() {
     layoutResumo->addWidget(cbResumo);
 
     auto* gbDemonstrativos = new QGroupBox(u"DEMONSTRATIVOS"_s, pgPartes);
-    for (const DemonstrativoEscolhido& d : PartesDeclaracao::demonstrativos()) {
+    for (const DemonstrativoEscolhido& d : QuadrosImpressao::demonstrativos()) {
         auto* caixa = new QCheckBox(d.legenda, gbDemonstrativos);
         caixa->setObjectName(u"cb_"_s + d.chave);
         (d.tipo == Demonstrativos::Tipo::RendaVariavel ? cbRendaVariavel
@@ -232,7 +232,7 @@ void TfrImpressao::montarQuadros(bool completa) {
     delete gbDeclaracao->layout();
     m_completa = completa;
     auto* layout = new QVBoxLayout(gbDeclaracao);
-    for (const ParteDeclaracao& parte : PartesDeclaracao::daDeclaracao(completa)) {
+    for (const QuadroImpressao& parte : QuadrosImpressao::daDeclaracao(completa)) {
         auto* caixa = new QCheckBox(parte.legenda, gbDeclaracao);
         caixa->setObjectName(u"cb_"_s + parte.chave);
         caixa->setProperty("chave", parte.chave);
@@ -343,14 +343,15 @@ bool TfrImpressao::fixarIdentidade(const IdDeclaracao& id) {
     return mostrarQuotas();
 }
 
+int TfrImpressao::quotasAImprimir(const Declaracao& declaracao) const {
+    const int n = std::max(declaracao.numeroQuotasEfetivo(), 0);
+    // The barcode form is for the first or single quota only.
+    return m_modo == ModoImpressao::DarfCodigoBarras ? std::min(n, 1) : n;
+}
+
 bool TfrImpressao::mostrarQuotas() {
-    const auto declaracao = fachada().recuperarDeclaracao(*m_id);
-    int n = declaracao->numeroQuotasEfetivo();
+    m_quotas = quotasAImprimir(*fachada().recuperarDeclaracao(*m_id));
     fecharDeclaracaoEscolhida();
-    if (m_modo == ModoImpressao::DarfCodigoBarras) {
-        n = std::min(n, 1);
-    }
-    m_quotas = std::max(n, 0);
     for (std::size_t i = 0; i < cbQuotas.size(); ++i) {
         cbQuotas[i]->setChecked(false);
         cbQuotas[i]->setEnabled(m_quotas >= static_cast<int>(cbQuotas.size()) || static_cast<int>(i) < m_quotas);
@@ -419,9 +420,9 @@ SrVisible TfrImpressao::selecao() const {
         }
     }
     if (cbResumo->isChecked()) {
-        marcadas << PartesDeclaracao::resumo(m_completa).chave;
+        marcadas << QuadrosImpressao::resumo(m_completa).chave;
     }
-    return PartesDeclaracao::selecao(m_completa, marcadas);
+    return QuadrosImpressao::selecao(m_completa, marcadas);
 }
 
 void TfrImpressao::imprimirDeclaracao() {
@@ -536,10 +537,7 @@ void TfrImpressao::imprimirVarias(const QList<IdDeclaracao>& ids) {
             impresso = ImpressaoDeclaracao::imprimirTudo(*saida, f, id);
         } else {
             const auto declaracao = f.recuperarDeclaracao(id);
-            int n = declaracao->numeroQuotasEfetivo();
-            if (m_modo == ModoImpressao::DarfCodigoBarras) {
-                n = std::min(n, 1);
-            }
+            const int n = quotasAImprimir(*declaracao);
             if (n <= 0) {
                 continue;
             }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class Declaracao;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
@@ -105,6 +106,8 @@ private:
     bool fixarIdentidade(const IdDeclaracao& id);
     // The parts of the declaration's model, as check boxes.
     void montarQuadros(bool completa);
+    // The quotas the mode prints of the declaration: its effective count, at most 1 with the barcode.
+    int quotasAImprimir(const Declaracao& declaracao) const;
     bool mostrarQuotas();
     void imprimirVarias(const QList<IdDeclaracao>& ids);
     void imprimirDeclaracao();
