@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -241,6 +242,14 @@ void TfrImpressao::montarQuadros(bool completa) {
     }
     layout->addWidget(cbMarcarDeclaracao);
     layout->addStretch();
+    // Tab goes down the boxes as they are shown: the parts, then the summary and the statements.
+    QList<QWidget*> ordem{rbPartes};
+    ordem.append(QList<QWidget*>(quadrosDeclaracao.begin(), quadrosDeclaracao.end()));
+    ordem << cbMarcarDeclaracao << cbResumo << cbRendaVariavel << cbRuralBrasil << cbRuralExterior
+          << cbMarcarDemonstrativos;
+    for (qsizetype i = 1; i < ordem.size(); ++i) {
+        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+    }
 }
 
 QWidget* TfrImpressao::criarPaginaQuotas() {
@@ -320,6 +329,7 @@ bool TfrImpressao::iniciar() {
         }
         lista->carregar();
         paginas->setCurrentWidget(pgLista);
+        lista->lista()->setFocus();
         return true;
     } catch (...) {
         TratadorExcecoes::tratar(std::current_exception());
@@ -338,6 +348,7 @@ bool TfrImpressao::fixarIdentidade(const IdDeclaracao& id) {
         montarQuadros(id.completa());
         rbToda->setChecked(true);
         paginas->setCurrentWidget(pgDeclaracao);
+        rbToda->setFocus();
         return true;
     }
     return mostrarQuotas();
@@ -365,6 +376,7 @@ bool TfrImpressao::mostrarQuotas() {
         done(QDialog::Rejected);
         return false;
     }
+    cbQuotas[0]->setFocus();
     if (m_modo == ModoImpressao::Darf && m_quotas > 1) {
         TMsgErro::MostrarDialogo(AvisoSelic, {}, ContextoDarf, BotaoDialogo::Ok | BotaoDialogo::Ajuda,
                                  TipoDialogo::Aviso);
